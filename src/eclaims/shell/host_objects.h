@@ -1,0 +1,82 @@
+#pragma once
+// The host program's objects as the module calls them. The host owns them and hands them
+// to clsEClaims before Initialize; the module only calls the members below. A member called
+// on an object the host never assigned raises the automation error of an unset object
+// (requireHost), which the calling procedure handles as its own errors.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <stdexcept>
+
+namespace platform::db {
+class Connection;
+}
+
+namespace eclaims {
+
+class AutomationError : public std::runtime_error {
+public:
+    explicit AutomationError(const QString& m) : std::runtime_error(m.toStdString()) {}
+};
+
+// The logged-in user, with the open connection to the hospital's databases.
+class IQueltaUser {
+public:
+    virtual ~IQueltaUser() = default;
+    virtual std::shared_ptr<platform::db::Connection> SQLConnection() const = 0;
+    virtual QString EmployeeCode() const = 0;
+    virtual bool checkusersettings() const = 0;
+    virtual QString ServerName() const = 0;
+    virtual QString CompanyName() const = 0;
+    virtual QString CompanyAddress() const = 0;
+};
+
+// The host's report engine.
+class IQueltaClass {
+public:
+    virtual ~IQueltaClass() = default;
+    virtual void setQueltaUser(std::shared_ptr<IQueltaUser> user) = 0;
+    virtual void setUseDefaultDatabase(bool value) = 0;
+    // The report file name, then two empty texts, then the report's own values. Values are
+    // passed by reference in the original; the host may change them.
+    virtual void OpenMainReport(const QString& reportFile, QStringList& arguments) = 0;
+};
+
+// One member type of the host's collection.
+class IMedicareTypeItem {
+public:
+    virtual ~IMedicareTypeItem() = default;
+    virtual QString TypeName() const = 0;
+    virtual QString Key() const = 0;
+};
+
+class IMedicareTypeCollection {
+public:
+    virtual ~IMedicareTypeCollection() = default;
+    virtual int count() const = 0;
+    // 1-based, as the host's collection; throws AutomationError outside 1..count.
+    virtual std::shared_ptr<IMedicareTypeItem> item(int index) const = 0;
+};
+
+class IMedicareType {
+public:
+    virtual ~IMedicareType() = default;
+    virtual std::shared_ptr<IMedicareTypeCollection> AllTypes() const = 0;
+};
+
+// Host objects that subsystems 1 to 3 only store; later windows call members on some of them.
+class IHostObject {
+public:
+    virtual ~IHostObject() = default;
+    virtual QString hostObjectName() const = 0;
+};
+
+// Throws the automation error of an object the host never assigned.
+template <class T>
+T& requireHost(const std::shared_ptr<T>& p) {
+    if (!p) throw AutomationError("Object variable or With block variable not set");
+    return *p;
+}
+
+}  // namespace eclaims

@@ -1,0 +1,69 @@
+#pragma once
+// What the operating system gives the module: the component's folder, special folders,
+// the per-user settings store, the clock, outside programs and the desktop's opener.
+// Every root can be redirected by tests.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace platform::os {
+
+// ---- folders -------------------------------------------------------------------------
+// The component's folder: certificate, DTDs, gateway configuration, Dump, EXPORT, IMPORT.
+// Defaults to the folder of the running program.
+QString componentFolder();
+void setComponentFolder(const QString& folder);  // empty restores the default
+
+enum class SpecialFolder { Documents, Temporary, AppData };
+// The folder (created when missing). Tests point a root elsewhere with setSpecialFolder.
+QString specialFolder(SpecialFolder which);
+void setSpecialFolder(SpecialFolder which, const QString& folder);  // empty restores default
+
+// Joins path pieces with the platform's separator, keeping their case.
+QString joinPath(const QString& a, const QString& b);
+QString joinPath(std::initializer_list<QString> parts);
+
+// A name that comes from data and goes into a file name: path separators, "..", control
+// characters and characters not allowed in file names are replaced by '_'. Never empty.
+QString safeFileName(const QString& name);
+
+// ---- per-user settings store --------------------------------------------------------------
+// QSettings of organisation "QUELTA", application "ECLAIMS".
+QVariant userSetting(const QString& section, const QString& key, const QVariant& fallback = {});
+void setUserSetting(const QString& section, const QString& key, const QVariant& value);
+// Tests keep the store in a file of their own.
+void setUserSettingsFile(const QString& iniFile);  // empty restores the platform store
+
+// ---- clock --------------------------------------------------------------------------------
+QDateTime now();
+QDate today();
+void setClock(const QDateTime& fixed);  // an invalid QDateTime restores the real clock
+
+// ---- outside programs -------------------------------------------------------------------
+// Starts a program with an argument list (never a shell string) and does not wait.
+// Returns false when it could not be started.
+bool startDetached(const QString& program, const QStringList& args,
+                   const QString& workingFolder = {});
+struct RunResult {
+    bool started = false;
+    bool finished = false;  // false on time-out (the process is then killed)
+    int exitCode = -1;
+    QByteArray output;  // standard output and standard error together
+};
+RunResult run(const QString& program, const QStringList& args, int timeoutMs);
+
+// Opens a file or an address with the desktop (xdg-open). Tests install an opener that
+// records what was opened.
+bool openWithDesktop(const QString& pathOrUrl);
+void setDesktopOpener(std::function<bool(const QString&)> opener);  // empty restores default
+
+// Launches recorded by tests in place of real processes (startDetached only).
+void setProgramStarter(
+    std::function<bool(const QString&, const QStringList&, const QString&)> starter);
+
+}  // namespace platform::os
