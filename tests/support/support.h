@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "platform/ui/modal.h"
 #include "platform/ui/scripted_ui.h"
@@ -49,3 +50,6 @@ QString sourcePath(const QString& relative);
 QString buildPath(const QString& relative);
 
 }  // namespace testsupport
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

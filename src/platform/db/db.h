@@ -155,7 +155,7 @@ public:
     bool HasColumn(const QString& database, const QString& table, const QString& column);
 
     // A database or table name that arrives as a value: checked against the catalogue and
-    // written as a quoted identifier ([name], a closing bracket doubled). Throws DbError for a
+    // written as a quoted identifier ("name", a double quote doubled). Throws DbError for a
     // name the connection does not know. The canonical (catalogue) spelling is used.
     QString QuoteDatabase(const QString& database) const;
     QString QuoteTable(const QString& database, const QString& table);

@@ -1,0 +1,564 @@
+#include "platform/db/db.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+#include <atomic>
+#include <list>
+
+#include "platform/os/os.h"
+
+namespace platform::db {
+
+namespace {
+
+constexpr const char* kFileSuffix = ".sqlite";
+
+QString errorText(const QSqlError& e) {
+    QString t = e.databaseText().trimmed();
+    if (t.isEmpty()) t = e.driverText().trimmed();
+    if (t.isEmpty()) t = e.text().trimmed();
+    return t;
+}
+
+// The server's current time comes from the module's clock, so tests that set the clock see
+// the same "now" in statements as in code.
+void sqlNow(sqlite3_context* ctx, int, sqlite3_value**) {
+    QByteArray t = formatStoredDate(platform::os::now()).toUtf8();
+    sqlite3_result_text(ctx, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+}
+
+sqlite3* rawHandle(const QSqlDatabase& db) {
+    QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(v.data());
+    return nullptr;
+}
+
+}  // namespace
+
+QString formatStoredDate(const QDateTime& dt) { return dt.toString(kDateTimeStorageFormat); }
+
+QDateTime toDateTime(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    const QString s = v.toString().trimmed();
+    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd",
+                          "yyyy-MM-ddTHH:mm:ss", "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy"}) {
+        QDateTime d = QDateTime::fromString(s, f);
+        if (d.isValid()) return d;
+        if (QString(f).indexOf('H') < 0) {
+            QDate day = QDate::fromString(s, f);
+            if (day.isValid()) return QDateTime(day, QTime(0, 0));
+        }
+    }
+    return {};
+}
+
+QVariant toStorage(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        // A null QString inside a QVariant is still a text: store "" so that NULL stays distinct.
+        if (v.metaType().id() == QMetaType::QString) return QString("");
+        return QVariant();
+    }
+    switch (v.metaType().id()) {
+        case QMetaType::QDate:
+            return formatStoredDate(QDateTime(v.toDate(), QTime(0, 0)));
+        case QMetaType::QDateTime:
+            return formatStoredDate(v.toDateTime());
+        case QMetaType::Bool:
+            return v.toBool() ? 1 : 0;
+        case QMetaType::QString: {
+            QString s = v.toString();
+            return s.isNull() ? QString("") : s;
+        }
+        default:
+            return v;
+    }
+}
+
+// ---- Connection::Impl ---------------------------------------------------------------------
+
+struct Connection::Impl {
+    QString folder;
+    QString connName;
+    QSqlDatabase db;
+    // Known databases: lower-cased name -> (canonical name, file path).
+    std::map<QString, std::pair<QString, QString>> known;
+    std::list<QString> attached;  // lower-cased, most recently used first
+    int attachLimit = 10;
+    std::map<QString, StoredProcedure> procedures;  // lower-cased name
+    QString failFragment, failMessage;
+    int txDepth = 0;
+
+    void scan() {
+        QDir dir(folder);
+        for (const QFileInfo& fi : dir.entryInfoList({QString("*") + kFileSuffix}, QDir::Files)) {
+            const QString name = fi.completeBaseName();
+            known[name.toLower()] = {name, fi.absoluteFilePath()};
+        }
+    }
+
+    void exec(const QString& sql) {
+        QSqlQuery q(db);
+        if (!q.exec(sql)) throw DbError(errorText(q.lastError()));
+    }
+
+    void attach(const QString& lower) {
+        if (std::find(attached.begin(), attached.end(), lower) != attached.end()) {
+            attached.remove(lower);
+            attached.push_front(lower);
+            return;
+        }
+        auto it = known.find(lower);
+        if (it == known.end()) return;
+        QSqlQuery q(db);
+        q.prepare(QString("ATTACH DATABASE ? AS %1").arg(QuoteIdentifier(it->second.first)));
+        q.addBindValue(it->second.second);
+        if (!q.exec()) throw DbError(errorText(q.lastError()));
+        attached.push_front(lower);
+    }
+
+    void detachOne(const QSet<QString>& keep) {
+        for (auto it = attached.rbegin(); it != attached.rend(); ++it) {
+            if (keep.contains(*it)) continue;
+            const QString victim = *it;
+            exec(QString("DETACH DATABASE %1").arg(QuoteIdentifier(known[victim].first)));
+            attached.remove(victim);
+            return;
+        }
+        throw DbError("Too many databases named in one statement");
+    }
+
+    // Attaches every known database the statement names (NAME.table or [NAME].table).
+    void ensureAttached(const QString& sql) {
+        static const QRegularExpression re(
+            R"re((?:\[([^\]]+)\]|"((?:[^"]|"")+)"|\b([A-Za-z_][A-Za-z0-9_]*))\s*\.\s*[\["A-Za-z_])re");
+        QSet<QString> named;
+        auto m = re.globalMatch(sql);
+        while (m.hasNext()) {
+            auto match = m.next();
+            QString n = match.captured(1);
+            if (n.isEmpty()) n = match.captured(2).replace("\"\"", "\"");
+            if (n.isEmpty()) n = match.captured(3);
+            n = n.toLower();
+            if (known.count(n)) named.insert(n);
+        }
+        for (const QString& n : named) {
+            bool isAttached =
+                std::find(attached.begin(), attached.end(), n) != attached.end();
+            if (!isAttached && int(attached.size()) >= attachLimit) {
+                if (txDepth > 0)
+                    throw DbError("Cannot open another database inside a transaction");
+                detachOne(named);
+            }
+            attach(n);
+        }
+    }
+
+    void prepare(QSqlQuery& q, const QString& sql, const Params& params) {
+        if (!failFragment.isEmpty() && sql.contains(failFragment, Qt::CaseInsensitive))
+            throw DbError(failMessage);
+        ensureAttached(sql);
+        if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+        for (const QVariant& p : params) q.addBindValue(toStorage(p));
+    }
+};
+
+Connection::Connection() : d_(std::make_unique<Impl>()) {}
+
+Connection::~Connection() {
+    if (!d_) return;
+    const QString name = d_->connName;
+    d_->db.close();
+    d_->db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+std::shared_ptr<Connection> Connection::open(const QString& dataFolder,
+                                             const QString& mainDatabase) {
+    static std::atomic<int> counter{0};
+    std::shared_ptr<Connection> c(new Connection());
+    Impl& d = *c->d_;
+    d.folder = QDir(dataFolder).absolutePath();
+    if (!QDir().mkpath(d.folder)) throw DbError("Cannot create the data folder " + d.folder);
+    d.connName = QString("eclaims-db-%1-%2").arg(++counter).arg(QUuid::createUuid().toString());
+    d.db = QSqlDatabase::addDatabase("QSQLITE", d.connName);
+    // Every hospital database is attached under its name, so the main one is a scratch
+    // in-memory database that no statement names.
+    d.db.setDatabaseName(":memory:");
+    d.db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    if (!d.db.open()) throw DbError(errorText(d.db.lastError()));
+    if (sqlite3* h = rawHandle(d.db)) {
+        d.attachLimit = sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, -1);
+        sqlite3_create_function(h, "eclaims_now", 0, SQLITE_UTF8, nullptr, sqlNow, nullptr,
+                                nullptr);
+    }
+    d.scan();
+    if (!mainDatabase.isEmpty() && !d.known.count(mainDatabase.toLower()))
+        c->CreateDatabase(mainDatabase);
+    if (!mainDatabase.isEmpty()) d.attach(mainDatabase.toLower());
+    return c;
+}
+
+QString Connection::dataFolder() const { return d_->folder; }
+
+void Connection::CreateDatabase(const QString& name) {
+    static const QRegularExpression valid("^[A-Za-z_][A-Za-z0-9_]*$");
+    if (!valid.match(name).hasMatch()) throw DbError("Invalid database name: " + name);
+    if (d_->known.count(name.toLower())) return;
+    const QString path = QDir(d_->folder).filePath(name + kFileSuffix);
+    d_->known[name.toLower()] = {name, path};
+    // Attaching a missing file creates it.
+    if (int(d_->attached.size()) >= d_->attachLimit) d_->detachOne({});
+    d_->attach(name.toLower());
+}
+
+int Connection::Execute(const QString& sql, const Params& params) {
+    QSqlQuery q(d_->db);
+    d_->prepare(q, sql, params);
+    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    return q.numRowsAffected();
+}
+
+void Connection::ExecuteScript(const QString& sqlScript) {
+    d_->ensureAttached(sqlScript);
+    sqlite3* h = rawHandle(d_->db);
+    if (!h) throw DbError("The database driver gives no handle for scripts");
+    char* err = nullptr;
+    if (sqlite3_exec(h, sqlScript.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+        QString m = err ? QString::fromUtf8(err) : QString("script failed");
+        sqlite3_free(err);
+        throw DbError(m);
+    }
+}
+
+namespace {
+void setColumns(Recordset& rs, QStringList& cols, QHash<QString, int>& index,
+                const QSqlRecord& rec) {
+    (void)rs;
+    cols.clear();
+    index.clear();
+    for (int i = 0; i < rec.count(); ++i) {
+        cols << rec.fieldName(i);
+        if (!index.contains(rec.fieldName(i).toLower())) index.insert(rec.fieldName(i).toLower(), i);
+    }
+}
+}  // namespace
+
+struct Recordset::Stream {
+    QSqlQuery q;
+    bool atEnd = true;
+    QVariantList row;
+    void fetch() {
+        atEnd = !q.next();
+        row.clear();
+        if (atEnd) {
+            if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
+            return;
+        }
+        const int n = q.record().count();
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << q.value(i);
+    }
+};
+
+Recordset Connection::OpenClient(const QString& sql, const Params& params) {
+    QSqlQuery q(d_->db);
+    q.setForwardOnly(true);
+    d_->prepare(q, sql, params);
+    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    Recordset rs;
+    setColumns(rs, rs.columns_, rs.index_, q.record());
+    const int n = int(rs.columns_.size());
+    while (q.next()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << q.value(i);
+        rs.rows_.push_back(std::move(row));
+    }
+    if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
+    return rs;
+}
+
+Recordset Connection::OpenServer(const QString& sql, const Params& params) {
+    Recordset rs;
+    rs.stream_ = std::make_unique<Recordset::Stream>();
+    rs.stream_->q = QSqlQuery(d_->db);
+    QSqlQuery& q = rs.stream_->q;
+    q.setForwardOnly(true);
+    d_->prepare(q, sql, params);
+    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    setColumns(rs, rs.columns_, rs.index_, q.record());
+    rs.stream_->fetch();
+    return rs;
+}
+
+NewRow Connection::AddNew(const QString& table) {
+    const int dot = table.indexOf('.');
+    if (dot <= 0) throw DbError("A table is named with its database: " + table);
+    QString quoted = QuoteTable(table.left(dot).remove('[').remove(']'),
+                                table.mid(dot + 1).remove('[').remove(']'));
+    return NewRow(*this, quoted);
+}
+
+void NewRow::set(const QString& column, const QVariant& value) {
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].compare(column, Qt::CaseInsensitive) == 0) {
+            values_[i] = value;
+            return;
+        }
+    }
+    columns_ << column;
+    values_ << value;
+}
+
+void NewRow::update() {
+    if (columns_.isEmpty()) throw DbError("No column set for the new row");
+    QStringList cols, marks;
+    for (const QString& c : columns_) {
+        cols << Connection::QuoteIdentifier(c);
+        marks << "?";
+    }
+    conn_->Execute(
+        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, cols.join(", "), marks.join(", ")),
+        values_);
+}
+
+void Connection::RegisterProcedure(const QString& name, StoredProcedure proc) {
+    d_->procedures[name.toLower()] = std::move(proc);
+}
+
+void Connection::RegisterProcedure(const QString& name, const QString& sql) {
+    RegisterProcedure(name, [sql](Connection& c, const Params& p) { return c.OpenClient(sql, p); });
+}
+
+bool Connection::HasProcedure(const QString& name) const {
+    return d_->procedures.count(name.toLower()) > 0;
+}
+
+Recordset Connection::CallProcedure(const QString& name, const Params& params) {
+    if (!d_->failFragment.isEmpty() && name.contains(d_->failFragment, Qt::CaseInsensitive))
+        throw DbError(d_->failMessage);
+    auto it = d_->procedures.find(name.toLower());
+    if (it == d_->procedures.end())
+        throw DbError(QString("Could not find stored procedure '%1'.").arg(name));
+    return it->second(*this, params);
+}
+
+QStringList Connection::Databases() const {
+    QStringList names;
+    for (const auto& [lower, entry] : d_->known) names << entry.first;
+    return names;
+}
+
+bool Connection::HasDatabase(const QString& name) const {
+    return d_->known.count(name.toLower()) > 0;
+}
+
+QStringList Connection::Tables(const QString& database) {
+    const QString db = QuoteDatabase(database);
+    Recordset rs = OpenClient(
+        QString("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name").arg(db));
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext()) out << rs.value(0).toString();
+    return out;
+}
+
+bool Connection::HasTable(const QString& database, const QString& table) {
+    if (!HasDatabase(database)) return false;
+    for (const QString& t : Tables(database))
+        if (t.compare(table, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QStringList Connection::Columns(const QString& database, const QString& table) {
+    QString canonical;
+    for (const QString& t : Tables(database))
+        if (t.compare(table, Qt::CaseInsensitive) == 0) canonical = t;
+    if (canonical.isEmpty()) throw DbError(QString("Unknown table: %1.%2").arg(database, table));
+    Recordset rs = OpenClient(QString("PRAGMA %1.table_info(%2)")
+                                  .arg(QuoteDatabase(database), QuoteIdentifier(canonical)));
+    QStringList out;
+    for (; !rs.eof(); rs.moveNext()) out << rs.value("name").toString();
+    return out;
+}
+
+bool Connection::HasColumn(const QString& database, const QString& table, const QString& column) {
+    if (!HasTable(database, table)) return false;
+    for (const QString& c : Columns(database, table))
+        if (c.compare(column, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QString Connection::QuoteIdentifier(const QString& name) {
+    // SQLite's bracket form cannot hold a closing bracket, so the standard double-quoted form
+    // is used: any name the catalogue holds can be written, a doubled quote inside.
+    QString n = name;
+    n.replace("\"", "\"\"");
+    return "\"" + n + "\"";
+}
+
+QString Connection::QuoteDatabase(const QString& database) const {
+    auto it = d_->known.find(database.toLower());
+    if (it == d_->known.end()) throw DbError("Unknown database: " + database);
+    d_->attach(database.toLower());
+    return QuoteIdentifier(it->second.first);
+}
+
+QString Connection::QuoteTable(const QString& database, const QString& table) {
+    const QString db = QuoteDatabase(database);
+    for (const QString& t : Tables(database)) {
+        if (t.compare(table, Qt::CaseInsensitive) == 0) return db + "." + QuoteIdentifier(t);
+    }
+    throw DbError(QString("Unknown table: %1.%2").arg(database, table));
+}
+
+QString Connection::NowSql() { return "eclaims_now()"; }
+QString Connection::DaySql(const QString& expression) {
+    return QString("date(%1)").arg(expression);
+}
+
+void Connection::InjectFailure(const QString& fragment, const QString& message) {
+    d_->failFragment = fragment;
+    d_->failMessage = message;
+}
+
+// ---- Transaction -------------------------------------------------------------------------
+
+Connection::Transaction::Transaction(Connection& c) : c_(c), depth_(c.d_->txDepth) {
+    if (depth_ == 0)
+        c_.d_->exec("BEGIN IMMEDIATE");
+    else
+        c_.d_->exec(QString("SAVEPOINT eclaims_sp%1").arg(depth_));
+    ++c_.d_->txDepth;
+}
+
+Connection::Transaction::~Transaction() {
+    if (done_) return;
+    try {
+        --c_.d_->txDepth;
+        if (depth_ == 0) {
+            c_.d_->exec("ROLLBACK");
+        } else {
+            c_.d_->exec(QString("ROLLBACK TO eclaims_sp%1").arg(depth_));
+            c_.d_->exec(QString("RELEASE eclaims_sp%1").arg(depth_));
+        }
+    } catch (...) {
+        // A destructor must not throw; the database rolls back on its own when it cannot.
+    }
+}
+
+void Connection::Transaction::commit() {
+    if (done_) return;
+    if (depth_ == 0)
+        c_.d_->exec("COMMIT");
+    else
+        c_.d_->exec(QString("RELEASE eclaims_sp%1").arg(depth_));
+    done_ = true;
+    --c_.d_->txDepth;
+}
+
+// ---- Recordset ----------------------------------------------------------------------------
+
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+int Recordset::recordCount() const { return stream_ ? -1 : int(rows_.size()); }
+
+bool Recordset::eof() const { return stream_ ? stream_->atEnd : pos_ >= int(rows_.size()); }
+
+void Recordset::moveNext() {
+    if (stream_) {
+        if (!stream_->atEnd) stream_->fetch();
+        return;
+    }
+    if (pos_ < int(rows_.size())) ++pos_;
+}
+
+void Recordset::moveFirst() {
+    if (stream_) throw DbError("A forward-only row set cannot move back");
+    pos_ = 0;
+}
+
+int Recordset::indexOf(const QString& name) const { return index_.value(name.toLower(), -1); }
+
+QVariant Recordset::value(int i) const {
+    if (eof()) throw DbError("Either BOF or EOF is True, or the current record has been deleted.");
+    if (i < 0 || i >= int(columns_.size()))
+        throw DbError("Item cannot be found in the collection corresponding to the requested name or ordinal.");
+    return stream_ ? stream_->row.at(i) : rows_[pos_].at(i);
+}
+
+QVariant Recordset::value(const QString& name) const {
+    const int i = indexOf(name);
+    if (i < 0)
+        throw DbError("Item cannot be found in the collection corresponding to the requested name or ordinal: " + name);
+    return value(i);
+}
+
+namespace {
+[[noreturn]] void invalidNull(const QString& name) {
+    throw DbError("Invalid use of Null: " + name);
+}
+}  // namespace
+
+QString Recordset::text(const QString& name) const {
+    QVariant v = value(name);
+    if (v.isNull()) invalidNull(name);
+    return v.toString();
+}
+
+qint64 Recordset::integer(const QString& name) const {
+    QVariant v = value(name);
+    if (v.isNull()) invalidNull(name);
+    bool ok = false;
+    qint64 r = v.toLongLong(&ok);
+    if (!ok) {
+        double d = v.toDouble(&ok);
+        if (ok) return qRound64(d);
+        throw DbError("Type mismatch: " + name);
+    }
+    return r;
+}
+
+double Recordset::number(const QString& name) const {
+    QVariant v = value(name);
+    if (v.isNull()) invalidNull(name);
+    bool ok = false;
+    double r = v.toDouble(&ok);
+    if (!ok) throw DbError("Type mismatch: " + name);
+    return r;
+}
+
+bool Recordset::boolean(const QString& name) const {
+    QVariant v = value(name);
+    if (v.isNull()) invalidNull(name);
+    const QString s = v.toString().trimmed().toLower();
+    if (s == "true") return true;
+    if (s == "false") return false;
+    bool ok = false;
+    double d = s.toDouble(&ok);
+    if (!ok) throw DbError("Type mismatch: " + name);
+    return d != 0;
+}
+
+QDateTime Recordset::dateTime(const QString& name) const {
+    QVariant v = value(name);
+    if (v.isNull()) invalidNull(name);
+    QDateTime d = toDateTime(v);
+    if (!d.isValid()) throw DbError("Type mismatch: " + name);
+    return d;
+}
+
+}  // namespace platform::db

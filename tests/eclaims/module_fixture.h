@@ -1,0 +1,38 @@
+#pragma once
+// A module test's world: a sandbox (folders, scripted ui) and a host user over a fresh
+// connection, installed as the module's gQueltaUser.
+
+#include <gtest/gtest.h>
+
+#include "eclaims/shell/globals.h"
+#include "platform/db/db.h"
+#include "support/support.h"
+
+namespace testsupport {
+
+class FakeUser : public eclaims::IQueltaUser {
+public:
+    explicit FakeUser(std::shared_ptr<platform::db::Connection> c) : conn(std::move(c)) {}
+    std::shared_ptr<platform::db::Connection> SQLConnection() const override { return conn; }
+    QString EmployeeCode() const override { return employeeCode; }
+    bool checkusersettings() const override { return canSettings; }
+    QString ServerName() const override { return "LOCALHOST"; }
+    QString CompanyName() const override { return "SAMPLE HOSPITAL"; }
+    QString CompanyAddress() const override { return "SAMPLE CITY"; }
+
+    std::shared_ptr<platform::db::Connection> conn;
+    QString employeeCode = "EMP001";
+    bool canSettings = true;
+};
+
+struct ModuleFixture : ::testing::Test {
+    Sandbox sandbox;
+    TempDir data;
+    std::shared_ptr<platform::db::Connection> conn = platform::db::Connection::open(data.path());
+    std::shared_ptr<FakeUser> user = std::make_shared<FakeUser>(conn);
+    void SetUp() override { eclaims::gQueltaUser = user; }
+    void TearDown() override { eclaims::gQueltaUser.reset(); }
+    platform::ui::ScriptedService& ui() { return sandbox.ui(); }
+};
+
+}  // namespace testsupport
