@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "eclaims/shell/window_common_gui.h"
+#include "support/support.h"
+
+using eclaims::FlexGrid;
+using eclaims::WaitFrame;
+
+TEST(LookupGrid, IsLaidOutAfreshAndEndsWithOneBlankRow) {
+    FlexGrid grid;
+    grid.resetLookup("<|<PEN|<Employer Name|<Address", {300, 1500, 3000, 4000});
+    EXPECT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(grid.Cols(), 4);
+    EXPECT_EQ(grid.TextMatrix(0, 0), "");
+    EXPECT_EQ(grid.TextMatrix(0, 2), "Employer Name");
+    EXPECT_EQ(grid.colWidth(1), 1500);
+    grid.appendLookupRow({"1", "01-234", "ACME"});
+    grid.appendLookupRow({"2", "05-678", "BETA"});
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.lookupRowCount(), 2);
+    EXPECT_EQ(grid.TextMatrix(2, 2), "BETA");
+    EXPECT_EQ(grid.TextMatrix(3, 2), "") << "the last row stays blank";
+
+    grid.resetLookup("<|<PEN|<Employer Name|<Address", {300, 1500, 3000, 4000});
+    EXPECT_EQ(grid.Rows(), 2) << "earlier rows are gone";
+    EXPECT_EQ(grid.TextMatrix(1, 2), "");
+}
+
+TEST(LookupGrid, HiddenColumnAndCurrentRow) {
+    FlexGrid grid;
+    grid.resetLookup("<|<DoctorId|<Accreditation#|<Doctor's Name", {300, 0, 1500, 3900});
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    EXPECT_EQ(grid.Row(), 0);
+    grid.appendLookupRow({"1", "D1", "1234-5678901-2", "DR. SANTOS"});
+    grid.setRow(1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.TextMatrix(grid.Row(), 1), "D1");
+}
+
+TEST(WaitFrameConvention, CentresDisablesAndParksAgain) {
+    testsupport::Sandbox sandbox;
+    QWidget window;
+    window.resize(800, 600);
+    WaitFrame frame(&window);
+    EXPECT_EQ(frame.pos(), QPoint(4080 / 15, 8280 / 15));
+    EXPECT_EQ(frame.lblProcessing[0]->text(), "PLEASE WAIT.");
+    EXPECT_EQ(frame.lblProcessing[1]->text(), "PROCESSING...");
+    frame.showWait();
+    EXPECT_FALSE(window.isEnabled());
+    EXPECT_EQ(frame.pos(), QPoint((800 - frame.width()) / 2, (600 - frame.height()) / 2));
+    EXPECT_EQ(sandbox.ui().waitDepth(), 1);
+    frame.hideWait();
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_EQ(frame.pos(), QPoint(4080 / 15, 8280 / 15));
+    EXPECT_EQ(sandbox.ui().waitDepth(), 0);
+
+    WaitFrame caseRate(&window, QPoint(4080, 9000));
+    EXPECT_EQ(caseRate.pos(), QPoint(4080 / 15, 9000 / 15));
+}
