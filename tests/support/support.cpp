@@ -1,7 +1,10 @@
 #include "support.h"
 
 #include <QFile>
+#include <QApplication>
 #include <QFileInfo>
+#include <QPixmap>
+#include <QWidget>
 
 #include "platform/os/os.h"
 
@@ -52,6 +55,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+
+QString saveScreenshot(QWidget* w, const QString& name) {
+    if (!w) return {};
+    if (!w->isVisible()) w->show();
+    QApplication::processEvents();
+    const QString path = buildPath("screenshots/" + name + ".png");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return w->grab().save(path) ? path : QString();
 }
 
 QString sourcePath(const QString& relative) {

@@ -45,6 +45,11 @@ private:
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Renders a window offscreen into <build>/screenshots/<name>.png and returns the path
+// ("" when it could not be written).
+class QWidget;
+QString saveScreenshot(QWidget* w, const QString& name);
+
 // Source folder of the project and the build folder (for screenshots).
 QString sourcePath(const QString& relative);
 QString buildPath(const QString& relative);
