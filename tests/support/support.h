@@ -10,6 +10,8 @@
 #include "platform/ui/modal.h"
 #include "platform/ui/scripted_ui.h"
 
+class QWidget;
+
 namespace testsupport {
 
 // A temporary folder removed at the end of the test.
@@ -47,7 +49,6 @@ void writeFile(const QString& path, const QByteArray& bytes);
 
 // Renders a window offscreen into <build>/screenshots/<name>.png and returns the path
 // ("" when it could not be written).
-class QWidget;
 QString saveScreenshot(QWidget* w, const QString& name);
 
 // Source folder of the project and the build folder (for screenshots).
