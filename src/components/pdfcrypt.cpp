@@ -1,0 +1,190 @@
+#include "components/pdfcrypt.h"
+
+#include <openssl/bio.h>
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <limits>
+#include <memory>
+
+#include "components/crypto_components.h"
+#include "components/xmlcrypt.h"
+
+namespace components::pdfcrypt {
+
+namespace {
+
+using Bio = std::unique_ptr<BIO, decltype(&BIO_free)>;
+using Cert = std::unique_ptr<X509, decltype(&X509_free)>;
+using Key = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
+using Cms = std::unique_ptr<CMS_ContentInfo, decltype(&CMS_ContentInfo_free)>;
+using CertStack = std::unique_ptr<STACK_OF(X509), void (*)(STACK_OF(X509)*)>;
+
+// The first queued OpenSSL reason, for the error description.
+QString opensslReason() {
+    unsigned long e = ERR_peek_last_error();
+    QString reason;
+    if (e != 0) {
+        char buf[256];
+        ERR_error_string_n(e, buf, sizeof buf);
+        reason = QString::fromLatin1(buf);
+    }
+    ERR_clear_error();
+    return reason;
+}
+
+[[noreturn]] void fail(const QString& what, bool withReason = false) {
+    QString reason = opensslReason();
+    if (withReason && !reason.isEmpty())
+        throw AutomationError(what + QLatin1String(" (") + reason + ')');
+    throw AutomationError(what);
+}
+
+QByteArray readWhole(const QString& path, const QString& role) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("Cannot read the %1 \"%2\".").arg(role, path));
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        fail(QStringLiteral("Cannot read the %1 \"%2\": %3").arg(role, path, f.errorString()));
+    return bytes;
+}
+
+Bio memoryBio(const QByteArray& bytes) {
+    if (bytes.size() > std::numeric_limits<int>::max())
+        fail(QStringLiteral("The file is too large to encrypt (%1 bytes).").arg(bytes.size()));
+    return Bio(BIO_new_mem_buf(bytes.constData(), static_cast<int>(bytes.size())), &BIO_free);
+}
+
+Cert loadCertificate(const QString& path) {
+    const QByteArray bytes = readWhole(path, QStringLiteral("public key file"));
+    Bio pem = memoryBio(bytes);
+    Cert cert(pem ? PEM_read_bio_X509(pem.get(), nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    if (!cert) {
+        ERR_clear_error();
+        Bio der = memoryBio(bytes);
+        cert.reset(der ? d2i_X509_bio(der.get(), nullptr) : nullptr);
+    }
+    if (!cert)
+        fail(QStringLiteral("The public key file \"%1\" does not hold a certificate.").arg(path));
+    return cert;
+}
+
+// Writes the whole of `bytes` to `target`, replacing it; on failure no file is left at `target`.
+void writeAtomically(const QString& target, const QByteArray& bytes) {
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        QFile::remove(target);
+        fail(QStringLiteral("Cannot write the encrypted file \"%1\": %2").arg(target, why));
+    }
+}
+
+// Encrypts `content` for the certificate into `target`.
+void sealForCertificate(const QString& certificatePath, const QString& sourcePath,
+                        const QByteArray& content, const QString& target) {
+    Cert cert = loadCertificate(certificatePath);
+    CertStack recipients(sk_X509_new_null(), [](STACK_OF(X509) * s) { sk_X509_free(s); });
+    if (!recipients || !sk_X509_push(recipients.get(), cert.get()))
+        fail(QStringLiteral("Out of memory while encrypting \"%1\".").arg(sourcePath));
+
+    Bio in = memoryBio(content);
+    Cms cms(in ? CMS_encrypt(recipients.get(), in.get(), EVP_aes_256_cbc(), CMS_BINARY) : nullptr,
+            &CMS_ContentInfo_free);
+    if (!cms)
+        fail(QStringLiteral("The file \"%1\" cannot be encrypted for the public key of \"%2\".")
+                 .arg(sourcePath, certificatePath),
+             true);
+
+    Bio out(BIO_new(BIO_s_mem()), &BIO_free);
+    if (!out || i2d_CMS_bio(out.get(), cms.get()) != 1)
+        fail(QStringLiteral("The encrypted form of \"%1\" cannot be written.").arg(sourcePath),
+             true);
+    char* data = nullptr;
+    long len = BIO_get_mem_data(out.get(), &data);
+    writeAtomically(target, QByteArray(data, static_cast<qsizetype>(len)));
+}
+
+// Runs one encryption into sourcePath + ".enc". Whatever fails, no ".enc" file is left behind.
+template <typename Seal>
+QString encryptInto(const QString& certificatePath, const QString& sourcePath, Seal seal) {
+    const QString target = sourcePath + QLatin1String(".enc");
+    try {
+        if (certificatePath.isEmpty() || !QFileInfo(certificatePath).isFile()) {
+            QFile::remove(target);
+            return QString::fromLatin1(kMissingCertificate);
+        }
+        const QByteArray content = readWhole(sourcePath, QStringLiteral("file to encrypt"));
+        sealForCertificate(certificatePath, sourcePath, seal(content), target);
+    } catch (...) {
+        QFile::remove(target);
+        throw;
+    }
+    return QStringLiteral("The file was encrypted to \"%1\".").arg(target);
+}
+
+}  // namespace
+
+QString encryptFile(const QString& certificatePath, const QString& sourcePath) {
+    return encryptInto(certificatePath, sourcePath, [](const QByteArray& b) { return b; });
+}
+
+QString encryptPayloadFile(const QString& certificatePath, const QString& sourcePath,
+                           const QString& payloadPassword) {
+    return encryptInto(certificatePath, sourcePath, [&](const QByteArray& b) {
+        return xmlcrypt::encrypt(payloadPassword, QString::fromUtf8(b)).toUtf8();
+    });
+}
+
+QByteArray decryptFile(const QString& certificatePath, const QString& privateKeyPath,
+                       const QString& encryptedPath) {
+    Cert cert = loadCertificate(certificatePath);
+    const QByteArray keyBytes = readWhole(privateKeyPath, QStringLiteral("private key file"));
+    Bio keyBio = memoryBio(keyBytes);
+    Key key(keyBio ? PEM_read_bio_PrivateKey(keyBio.get(), nullptr, nullptr, nullptr) : nullptr,
+            &EVP_PKEY_free);
+    if (!key)
+        fail(QStringLiteral("The file \"%1\" does not hold a private key.").arg(privateKeyPath));
+
+    const QByteArray enc = readWhole(encryptedPath, QStringLiteral("encrypted file"));
+    Bio in = memoryBio(enc);
+    Cms cms(d2i_CMS_bio(in.get(), nullptr), &CMS_ContentInfo_free);
+    if (!cms)
+        fail(QStringLiteral("The file \"%1\" is not an encrypted document.").arg(encryptedPath));
+    Bio out(BIO_new(BIO_s_mem()), &BIO_free);
+    if (!out || CMS_decrypt(cms.get(), key.get(), cert.get(), nullptr, out.get(), CMS_BINARY) != 1)
+        fail(
+            QStringLiteral("The file \"%1\" cannot be decrypted with this key.").arg(encryptedPath),
+            true);
+    char* data = nullptr;
+    long len = BIO_get_mem_data(out.get(), &data);
+    return QByteArray(data, static_cast<qsizetype>(len));
+}
+
+}  // namespace components::pdfcrypt
+
+namespace components {
+
+QVariant PdfCryptObject::call(const QString& member, const QVariantList& callArgs) {
+    const QString id = progId();
+    if (member.compare(QLatin1String("Encrypt"), Qt::CaseInsensitive) == 0) {
+        args::expectCount(id, member, callArgs, 2);
+        return pdfcrypt::encryptFile(args::text(id, member, callArgs, 0),
+                                     args::text(id, member, callArgs, 1));
+    }
+    if (member.compare(QLatin1String("EncryptWADL"), Qt::CaseInsensitive) == 0) {
+        args::expectCount(id, member, callArgs, 3);
+        return pdfcrypt::encryptPayloadFile(args::text(id, member, callArgs, 0),
+                                            args::text(id, member, callArgs, 1),
+                                            args::text(id, member, callArgs, 2));
+    }
+    noSuchMember(member);
+}
+
+}  // namespace components
