@@ -83,6 +83,7 @@ public:
     // Parse outside input: no network, no entity expansion, no DTD loading. Throws XmlError.
     static Document parse(const QString& text);
     static Document parse(const QByteArray& utf8);
+    static Document parse(const char* utf8) { return parse(QByteArray(utf8)); }
     static Document load(const QString& path);
 
     Element createRoot(const QString& name);
