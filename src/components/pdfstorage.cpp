@@ -194,7 +194,8 @@ QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        pdf.processFile(QFile::encodeName(sourcePath).constData());
+        const QByteArray fileName = QFile::encodeName(sourcePath);
+        pdf.processFile(fileName.constData());
         QPDFPageDocumentHelper doc(pdf);
         doc.pushInheritedAttributesToPage();
         std::vector<QPDFPageObjectHelper> pages = doc.getAllPages();

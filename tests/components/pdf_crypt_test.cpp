@@ -93,7 +93,10 @@ TEST_F(PdfEncryption, EncryptedCopyDecryptsToTheSourceBytes) {
 
 TEST_F(PdfEncryption, CopyIsACmsEnvelopeOnlyTheCertificatesKeyOpens) {
     const QString src = file("scan.pdf");
-    writeAll(src, QByteArray("%PDF-1.4\n\0\x01\x02binary\r\n", 22));
+    static const char bytes[] =
+        "%PDF-1.4\n\0\x01\x02"
+        "binary\r\n";
+    writeAll(src, QByteArray(bytes, sizeof bytes - 1));
     pdfcrypt::encryptFile(cert(), src);
 
     const QByteArray enc = readAll(src + ".enc");

@@ -52,7 +52,8 @@ inline void writePdf(const QString& path, const std::vector<int>& imageBytes) {
     // Set last: adding pages rebuilds the page tree's dictionary.
     pdf.getRoot().getKey("/Pages").replaceKey("/MediaBox",
                                               QPDFObjectHandle::parse("[0 0 612 792]"));
-    QPDFWriter writer(pdf, QFile::encodeName(path).constData());
+    const QByteArray fileName = QFile::encodeName(path);  // the writer keeps the pointer
+    QPDFWriter writer(pdf, fileName.constData());
     writer.write();
 }
 

@@ -62,7 +62,10 @@ class StorageUpload : public ::testing::Test {
 };
 
 TEST_F(StorageUpload, StoredDocumentIsServedBackAtTheAnsweredAddress) {
-    QByteArray bytes("\x30\x82\x01\x00encrypted\0bytes", 22);
+    static const char raw[] =
+        "\x30\x82\x01\x00"
+        "encrypted\0bytes";
+    const QByteArray bytes(raw, sizeof raw - 1);
     const QString path = writeFile("A;12345;20240302;SOA;3.PDF.ENC", bytes);
 
     const QString url = pdfstorage::upload(request(path));
