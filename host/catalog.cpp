@@ -1,0 +1,26 @@
+// The lists that later areas of the hospital extend: its stored procedures and the steps
+// of its sample data. (Schema scripts need no list: every file under schema/ runs, in
+// file-name order.) Lists rather than self-registration, because a static library drops
+// objects that nothing references.
+
+#include "host/procedures.h"
+#include "host/sampledata.h"
+
+namespace host {
+
+void registerProcedures(platform::db::Connection& db) {
+    registerMemberProcedures(db);
+}
+
+namespace sample {
+
+const std::vector<Step>& steps() {
+    static const std::vector<Step> kSteps = {
+        {"member types", fillMemberTypes}, {"employers", fillEmployers},   {"doctors", fillDoctors},
+        {"families", fillFamilies},        {"admissions", fillAdmissions}, {"users", fillUsers},
+    };
+    return kSteps;
+}
+
+}  // namespace sample
+}  // namespace host
