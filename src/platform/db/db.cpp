@@ -470,6 +470,7 @@ void Connection::Transaction::commit() {
 
 // ---- Recordset ----------------------------------------------------------------------------
 
+Recordset::Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;

@@ -47,7 +47,7 @@ QVariant toStorage(const QVariant& v);
 // is -1, as an ADO server-side cursor gives).
 class Recordset {
 public:
-    Recordset() = default;
+    Recordset();  // an empty row set; defined where Stream is complete
     Recordset(Recordset&&) noexcept;
     Recordset& operator=(Recordset&&) noexcept;
     ~Recordset();
