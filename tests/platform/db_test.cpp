@@ -181,6 +181,7 @@ TEST_F(DbFixture, StoredProceduresReceiveParametersInOrder) {
     EXPECT_EQ(rs.value("First").toString(), "a");
     EXPECT_EQ(rs.value("Second").toInt(), 2);
     EXPECT_TRUE(rs.isNull("Third"));
+    EXPECT_EQ(conn->CallProcedure("Medicare..Medic_Echo", {1, 2, 3}).value("Third").toInt(), 3);
     try {
         conn->CallProcedure("Medic_Missing", {});
         FAIL();

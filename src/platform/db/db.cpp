@@ -349,7 +349,10 @@ bool Connection::HasProcedure(const QString& name) const {
 Recordset Connection::CallProcedure(const QString& name, const Params& params) {
     if (!d_->failFragment.isEmpty() && name.contains(d_->failFragment, Qt::CaseInsensitive))
         throw DbError(d_->failMessage);
-    auto it = d_->procedures.find(name.toLower());
+    // "Medicare..Medic_X" and "MEDICARE.dbo.Medic_X" name the same procedure as "Medic_X":
+    // the stand-in keeps one catalogue for every database.
+    const QString bare = name.mid(name.lastIndexOf('.') + 1);
+    auto it = d_->procedures.find(bare.toLower());
     if (it == d_->procedures.end())
         throw DbError(QString("Could not find stored procedure '%1'.").arg(name));
     return it->second(*this, params);
