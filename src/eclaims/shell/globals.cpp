@@ -1,5 +1,10 @@
 #include "eclaims/shell/globals.h"
 
+#include "eclaims/shell/clsProgramSettings.h"
+#include "eclaims/shell/clsUserAccess.h"
+#include "eclaims/shell/clsUtilities.h"
+#include "eclaims/shell/script_shell.h"
+
 namespace eclaims {
 
 std::shared_ptr<IQueltaUser> gQueltaUser;
@@ -13,5 +18,60 @@ std::shared_ptr<IHostObject> gEmployerList;
 std::shared_ptr<IHostObject> gIcd10;
 std::shared_ptr<IHostObject> gDoctorList;
 std::shared_ptr<IHostObject> gDoctor;
+
+bool gLinkedMode = false;
+QString gUserCategory;
+QList<SettingsCategory> gSettingsCategories;
+EClaimsSettings gEClaimsSettings;
+ServiceCredentials gServiceCredentials;
+
+std::shared_ptr<clsProgramSettings> gProgramSettings;
+std::shared_ptr<clsUserAccess> gUserAccess;
+std::shared_ptr<clsUtilities> gUtilities;
+
+bool gServiceErrorDialog = false;
+QDate gCf4RequiredFrom;
+QDate gEsoaRequiredFrom;
+QString gGatewayEndpoint;
+std::shared_ptr<ScriptShell> gShell;
+QString gPatientFilesDb;
+QString gPatientDocsTable;
+bool gSuffixForPatient = false;
+bool gPatientHasSuffix = false;
+bool gMemberHasSuffix = false;
+QString gBrowseInitialFolder;
+
+void UnloadModule() {
+    gQueltaUser.reset();
+    gMedicareType.reset();
+    gQueltaClass.reset();
+    gZipCode.reset();
+    gMemberList.reset();
+    gMedicare.reset();
+    gListZipCode.reset();
+    gEmployerList.reset();
+    gIcd10.reset();
+    gDoctorList.reset();
+    gDoctor.reset();
+    gLinkedMode = false;
+    gUserCategory.clear();
+    gSettingsCategories.clear();
+    gEClaimsSettings = {};
+    gServiceCredentials = {};
+    gProgramSettings.reset();
+    gUserAccess.reset();
+    gUtilities.reset();
+    gServiceErrorDialog = false;
+    gCf4RequiredFrom = {};
+    gEsoaRequiredFrom = {};
+    gGatewayEndpoint.clear();
+    gShell.reset();
+    gPatientFilesDb.clear();
+    gPatientDocsTable.clear();
+    gSuffixForPatient = false;
+    gPatientHasSuffix = false;
+    gMemberHasSuffix = false;
+    gBrowseInitialFolder.clear();
+}
 
 }  // namespace eclaims

@@ -1,0 +1,57 @@
+#pragma once
+// The small tables read at start-up and edited by the settings windows: utility values,
+// feature switches, user rights, storage servers, employee names, the CF4 start date and the
+// database and table of the stored patient files.
+
+#include <QList>
+#include <QString>
+
+namespace eclaims {
+
+struct UtilityEntry {
+    QString UtilityType;
+    QString UtilityValue;
+};
+
+struct ProgramSettingEntry {
+    QString Id;
+    QString Description;
+};
+
+struct UserAccess {
+    QString AccessId;
+    QString Description;
+    bool CanAccess = false;
+};
+
+struct ServerEntry {
+    QString ServerName;
+    QString ServerUrl;
+    QString ServerType;
+};
+
+namespace modLocalDBData {
+
+// The date from which CF4 clinical records are required when the nursing set-up has none.
+inline constexpr const char* kDefaultCf4RequireStart = "03/01/2019";
+
+QList<UtilityEntry> GetUtilities();
+QList<ProgramSettingEntry> GetProgramSettings();
+// One entry per right, with the user's grant (False when the user has none).
+QList<UserAccess> GetUserAccessList(const QString& UserId);
+// Inserts the user's grant of the right, or updates it when it exists.
+void SaveUserAccess(const QString& UserId, const QString& Code, bool Status);
+// "LAST, FIRST MIDDLE" as the server joins it; "" when there is no such employee.
+QString GetEmployeeName(const QString& EmployeeID);
+// The servers of type "STORAGE".
+QList<ServerEntry> GetStorageServers();
+// The patient-files database of the server's current year (upper case) when it exists,
+// else "Patient_Files".
+QString GetPatientFilesDatabase();
+// "tbPatientEClaimsDocs" when gPatientFilesDb has that table, else "tbPatientDocs".
+QString GetPatientDocsTable();
+// The CF4 start date as "MM/dd/yyyy"; the default date when absent or unreadable.
+QString GetCf4RequireStart();
+
+}  // namespace modLocalDBData
+}  // namespace eclaims

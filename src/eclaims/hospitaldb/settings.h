@@ -1,0 +1,58 @@
+#pragma once
+// The settings row of a user category (hospital identity, web-service and cloud-storage
+// credentials, payload encryption) and the web-service credentials derived from it.
+//
+// The passwords keep the stored form that the hospital's other workstations read; they are
+// never written to a message, a log or the terminal.
+
+#include <QList>
+#include <QString>
+
+#include "eclaims/hospitaldb/service_credentials.h"
+
+namespace eclaims {
+
+struct EClaimsSettings {
+    QString HospitalEmail;
+    QString HospitalCode;
+    QString SoapUserId;
+    QString SoapUserPw;
+    QString PdfCloudStorageUri;
+    QString PdfCloudStorageUserId;
+    QString PdfCloudStorageUserPw;
+    QString XmlEncryptDecryptPw;
+    QString UserCategory;
+    QString AccreditationNumber;
+    QString CertificateId;
+    bool IsDemoMode = false;
+    bool IsEncryptXmlPayLoadData = false;
+    QString HospitalName;  // upper case
+    QString CloudDescription;
+    QString ClaimStatusCountStorageUri;
+    bool operator==(const EClaimsSettings&) const = default;
+};
+
+struct SettingsCategory {
+    QString DepartmentCode;
+    QString UserCategory;
+    bool operator==(const SettingsCategory&) const = default;
+};
+
+namespace modLocalDBData {
+
+// The first settings row of the category, or an empty record. Errors pass to the caller.
+EClaimsSettings LoadEClaimsSettings(const QString& UserCategory);
+// Writes the editable columns of the row of Settings.UserCategory. True only when a row was
+// written: a category without a row and a failed statement both give False (the failure is
+// shown), so that no caller reports such a save as done.
+bool SaveEClaimsSettings(const EClaimsSettings& Settings);
+// The credentials of gEClaimsSettings as it stands now.
+ServiceCredentials GetServiceCredentials();
+// Every settings row's department and category, in the order the server returns them.
+QList<SettingsCategory> GetSettingsCategories();
+bool IsEmployeeInDepartment(const QString& EmployeeID, const QString& DepartmentID);
+// Whether the claim counts of gEClaimsSettings' hospital went out on the server's today.
+bool IsClaimCountUploadedToday();
+
+}  // namespace modLocalDBData
+}  // namespace eclaims

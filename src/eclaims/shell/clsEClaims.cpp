@@ -1,0 +1,127 @@
+#include "eclaims/shell/clsEClaims.h"
+
+#include <QCoreApplication>
+
+#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/hospitaldb/schema_setup.h"
+#include "eclaims/hospitaldb/settings.h"
+#include "eclaims/shell/claimstatus_sync.h"
+#include "eclaims/shell/clsProgramSettings.h"
+#include "eclaims/shell/clsUserAccess.h"
+#include "eclaims/shell/clsUtilities.h"
+#include "eclaims/shell/globals.h"
+#include "eclaims/shell/modUtils.h"
+#include "eclaims/shell/script_shell.h"
+#include "platform/os/os.h"
+#include "platform/xml/xml.h"
+
+namespace eclaims {
+
+namespace db = modLocalDBData;
+
+bool clsEClaims::Initialize() {
+    // The module is unloaded with the application: the host's objects (its connection among
+    // them) are released while the application still stands.
+    static const bool unloadArranged = [] {
+        qAddPostRoutine(UnloadModule);
+        return true;
+    }();
+    (void)unloadArranged;
+
+    // 1. The host's objects, shared by reference.
+    gQueltaUser = queltaUser_;
+    gMedicareType = medicareType_;
+    gZipCode = zipCode_;
+    gMemberList = memberList_;
+    gMedicare = medicare_;
+    gListZipCode = listZipCode_;
+    gQueltaClass = queltaClass_;
+    gEmployerList = employerList_;
+    gIcd10 = icd10_;
+    gDoctor = doctor_;
+    gDoctorList = doctorList_;
+    gLinkedMode = linkedMode_;
+
+    // 2. The category of the first settings row whose department holds the user; 3. else the
+    // host's preset, or the default when the host gave none.
+    gSettingsCategories = db::GetSettingsCategories();
+    for (qint16 i = 0; i < gSettingsCategories.size(); ++i) {
+        const SettingsCategory& c = gSettingsCategories.at(i);
+        if (db::IsEmployeeInDepartment(requireHost(gQueltaUser).EmployeeCode(), c.DepartmentCode)) {
+            userCategory_ = c.UserCategory;
+            break;
+        }
+    }
+    if (userCategory_.isEmpty()) userCategory_ = kDefaultUserCategory;
+
+    // 4. The schema set-up, before anything reads the utility values.
+    UpdateDatabaseSchema();
+
+    // 5, 6. The settings row of the category and its credentials.
+    gUserCategory = userCategory_;
+    gEClaimsSettings = db::LoadEClaimsSettings(gUserCategory);
+    gServiceCredentials = db::GetServiceCredentials();
+
+    // 7. Rights, switches and utility values, into the shared instances.
+    UserAccessRights().LoadSettings(requireHost(gQueltaUser).EmployeeCode());
+    ProgramSettings().LoadProgramSettings();
+    Utilities().LoadUtilities();
+
+    // 8, 9.
+    gSuffixForPatient = false;
+    gPatientHasSuffix = false;
+    gMemberHasSuffix = false;
+    gServiceErrorDialog = ProgramSettings().IsProgramSettingExists(ServiceErrorDialogSwitch);
+
+    // 10. The CF4 start date (month first).
+    gCf4RequiredFrom = modUtils::ParseDateText(db::GetCf4RequireStart()).date();
+
+    // 11.
+    if (ProgramSettings().IsProgramSettingExists(ClaimStatusSyncSwitch)) RunClaimStatusSync();
+
+    // 12. The web service's address.
+    gGatewayEndpoint = ReadGatewayEndpoint(
+        platform::os::joinPath(platform::os::componentFolder(), kGatewayConfigFile));
+
+    // 13, 14.
+    gShell = std::make_shared<ScriptShell>();
+    gPatientFilesDb = db::GetPatientFilesDatabase();
+    gPatientDocsTable = db::GetPatientDocsTable();
+    return true;
+}
+
+void clsEClaims::RunClaimStatusSync() {
+    // The counts go out once a day, whichever workstation starts first.
+    if (db::IsClaimCountUploadedToday()) return;
+    StartClaimStatusSync(
+        {gEClaimsSettings.HospitalCode, gEClaimsSettings.ClaimStatusCountStorageUri,
+         gEClaimsSettings.PdfCloudStorageUserId},
+        gEClaimsSettings.PdfCloudStorageUserPw);
+}
+
+void clsEClaims::UpdateDatabaseSchema() {
+    modLocalDBNewFields::CreateUtilityTable();
+    modLocalDBNewFields::AddSupportingDocumentsTableName();
+}
+
+QString ReadGatewayEndpoint(const QString& path) {
+    platform::xml::Document doc;
+    try {
+        doc = platform::xml::Document::load(path);
+    } catch (const platform::xml::XmlError& e) {
+        throw AutomationError(QString("The gateway configuration file \"%1\" cannot be read: %2")
+                                  .arg(path, e.message()));
+    }
+    const platform::xml::Element endpoint = doc.selectSingle("//endpoint");
+    if (endpoint.isNull())
+        throw AutomationError(
+            QString("The gateway configuration file \"%1\" has no endpoint element").arg(path));
+    if (!endpoint.hasAttribute("address"))
+        throw AutomationError(
+            QString("The endpoint element of the gateway configuration file \"%1\" has no "
+                    "address attribute")
+                .arg(path));
+    return endpoint.attribute("address");
+}
+
+}  // namespace eclaims
