@@ -5,6 +5,7 @@
 
 #include "host/procedures.h"
 #include "host/sampledata.h"
+#include "host/sampledata_settings.h"
 
 namespace host {
 
@@ -18,6 +19,7 @@ const std::vector<Step>& steps() {
     static const std::vector<Step> kSteps = {
         {"member types", fillMemberTypes}, {"employers", fillEmployers},   {"doctors", fillDoctors},
         {"families", fillFamilies},        {"admissions", fillAdmissions}, {"users", fillUsers},
+        {"claims settings", fillClaimsSettings},
     };
     return kSteps;
 }

@@ -10,6 +10,7 @@
 
 #include "host/hospital.h"
 #include "host/host_objects.h"
+#include "host/module_startup.h"
 #include "platform/os/os.h"
 
 int main(int argc, char** argv) {
@@ -51,6 +52,11 @@ int main(int argc, char** argv) {
         out << "Component folder: " << component << "\n";
         out << "User: " << hospital.user->EmployeeCode() << " at " << hospital.user->CompanyName()
             << "\n";
+
+        // The claims module's start-up, over the hospital just opened.
+        for (const QString& file : host::installComponentFiles(component))
+            out << "Installed in the component folder: " << file << "\n";
+        out << host::startClaimsModule(hospital);
     } catch (const std::exception& e) {
         err << "eclaims-host: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
