@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/shell/globals.h"
+#include "platform/os/os.h"
+#include "startup_fixture.h"
+
+using namespace eclaims;
+namespace db = eclaims::modLocalDBData;
+using testsupport::StartupFixture;
+
+namespace {
+
+struct LookupsTest : StartupFixture {
+    void TearDown() override {
+        gPatientFilesDb.clear();
+        StartupFixture::TearDown();
+    }
+};
+
+TEST_F(LookupsTest, PatientFilesDatabaseIsTheOneOfTheServersYearElseThePlainOne) {
+    platform::os::setClock(QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
+    conn->CreateDatabase("Patient_Files");
+    conn->CreateDatabase("Patient_Files_2024");
+    EXPECT_EQ(db::GetPatientFilesDatabase(), "Patient_Files");
+    conn->CreateDatabase("Patient_Files_2025");
+    EXPECT_EQ(db::GetPatientFilesDatabase(), "PATIENT_FILES_2025");
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(LookupsTest, PatientDocsTableIsTheClaimsTableWhereTheChosenDatabaseHasIt) {
+    conn->CreateDatabase("Patient_Files");
+    gPatientFilesDb = "PATIENT_FILES";
+    EXPECT_EQ(db::GetPatientDocsTable(), "tbPatientDocs");
+    conn->ExecuteScript("CREATE TABLE Patient_Files.tbPatientEClaimsDocs (Id INTEGER);");
+    EXPECT_EQ(db::GetPatientDocsTable(), "tbPatientEClaimsDocs");
+    EXPECT_FALSE(ui().anyShown());
+
+    // A name the server does not know is an error, not a table.
+    gPatientFilesDb = "Patient_Files\"; DROP TABLE x; --";
+    EXPECT_EQ(db::GetPatientDocsTable(), "");
+    EXPECT_EQ(ui().shown().size(), 1);
+}
+
+TEST_F(LookupsTest, RightsListEveryRightWithTheUsersGrant) {
+    addRight("1", "Eligibility");
+    addRight("2", "Upload");
+    addRight("3", "Submission");
+    grant("EMP001", "1", 1);
+    grant("EMP001", "2", 0);
+    grant("EMP002", "3", 1);
+
+    QMap<QString, bool> got;
+    for (const UserAccess& a : db::GetUserAccessList("EMP001")) got[a.AccessId] = a.CanAccess;
+    EXPECT_EQ(got, (QMap<QString, bool>{{"1", true}, {"2", false}, {"3", false}}));
+
+    const auto none = db::GetUserAccessList("NOBODY");
+    ASSERT_EQ(none.size(), 3);
+    for (const UserAccess& a : none) EXPECT_FALSE(a.CanAccess) << a.AccessId.toStdString();
+}
+
+TEST_F(LookupsTest, SaveUserAccessInsertsOnceThenUpdates) {
+    db::SaveUserAccess("EMP001", "4", true);
+    db::SaveUserAccess("EMP001", "4", false);
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MEDICARE.tbMedEClaimsUserAccess"), "1");
+    EXPECT_EQ(scalar("SELECT Status FROM MEDICARE.tbMedEClaimsUserAccess"), "0");
+    db::SaveUserAccess("EMP001", "4", true);
+    EXPECT_EQ(scalar("SELECT Status FROM MEDICARE.tbMedEClaimsUserAccess"), "1");
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(LookupsTest, Cf4StartComesAsATwoDigitMonthDayYearOrTheDefault) {
+    EXPECT_EQ(db::GetCf4RequireStart(), "03/01/2019");
+    const struct {
+        QVariant stored;
+        const char* expected;
+    } cases[] = {
+        {"3/15/2020", "03/15/2020"},
+        {"2020-03-15 00:00:00", "03/15/2020"},
+        {"not a date", "03/01/2019"},
+        {QVariant(), "03/01/2019"},
+    };
+    for (const auto& c : cases) {
+        conn->Execute("DELETE FROM STATION.tbNurseSetup");
+        conn->Execute("INSERT INTO STATION.tbNurseSetup (Field, value) VALUES (?, ?)",
+                      {"CF4RequireStart", c.stored});
+        EXPECT_EQ(db::GetCf4RequireStart(), QString(c.expected))
+            << c.stored.toString().toStdString();
+    }
+    conn->ExecuteScript("DROP TABLE STATION.tbNurseSetup;");
+    EXPECT_EQ(db::GetCf4RequireStart(), "03/01/2019");
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(LookupsTest, EmployeeNameJoinsThePartsAndANullPartIsAnError) {
+    conn->Execute(
+        "INSERT INTO PASSWORD.tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) "
+        "VALUES ('E1', 'DELA CRUZ', 'JUAN', 'SANTOS'), ('E2', 'REYES', 'ANA', NULL)");
+    EXPECT_EQ(db::GetEmployeeName("E1"), "DELA CRUZ, JUAN SANTOS");
+    EXPECT_EQ(db::GetEmployeeName("NOBODY"), "");
+    EXPECT_FALSE(ui().anyShown());
+    EXPECT_EQ(db::GetEmployeeName("E2"), "");
+    EXPECT_EQ(ui().shown().size(), 1);
+}
+
+TEST_F(LookupsTest, OnlyStorageServersAreListed) {
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedEclaimsServerList (ServerName, ServerUrl, ServerType) VALUES "
+        "('CLOUD1', 'http://one.example', 'STORAGE'), ('WS', 'http://ws.example', 'SERVICE'), "
+        "('CLOUD2', 'http://two.example', 'STORAGE')");
+    const auto servers = db::GetStorageServers();
+    ASSERT_EQ(servers.size(), 2);
+    EXPECT_EQ(servers[0].ServerName, "CLOUD1");
+    EXPECT_EQ(servers[1].ServerUrl, "http://two.example");
+}
+
+TEST_F(LookupsTest, ANullInADirectlyReadColumnFailsTheWholeList) {
+    addSwitch("A");
+    addSwitch("B", QVariant());
+    EXPECT_TRUE(db::GetProgramSettings().isEmpty());
+    EXPECT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, platform::ui::Icon::Critical);
+}
+
+}  // namespace
