@@ -19,20 +19,22 @@ struct LookupsTest : StartupFixture {
 };
 
 TEST_F(LookupsTest, PatientFilesDatabaseIsTheOneOfTheServersYearElseThePlainOne) {
-    platform::os::setClock(QDateTime(QDate(2025, 6, 1), QTime(8, 0)));
-    conn->CreateDatabase("Patient_Files");
-    conn->CreateDatabase("Patient_Files_2024");
+    // The sample hospital has Patient_Files and the one of its sample year.
+    platform::os::setClock(QDateTime(QDate(host::kSampleYear, 6, 1), QTime(8, 0)));
+    EXPECT_EQ(db::GetPatientFilesDatabase(), QString("PATIENT_FILES_%1").arg(host::kSampleYear));
+    platform::os::setClock(QDateTime(QDate(host::kSampleYear + 1, 1, 1), QTime(0, 0)));
     EXPECT_EQ(db::GetPatientFilesDatabase(), "Patient_Files");
-    conn->CreateDatabase("Patient_Files_2025");
-    EXPECT_EQ(db::GetPatientFilesDatabase(), "PATIENT_FILES_2025");
+    conn->CreateDatabase(QString("Patient_Files_%1").arg(host::kSampleYear + 1));
+    EXPECT_EQ(db::GetPatientFilesDatabase(),
+              QString("PATIENT_FILES_%1").arg(host::kSampleYear + 1));
     EXPECT_FALSE(ui().anyShown());
 }
 
 TEST_F(LookupsTest, PatientDocsTableIsTheClaimsTableWhereTheChosenDatabaseHasIt) {
-    conn->CreateDatabase("Patient_Files");
-    gPatientFilesDb = "PATIENT_FILES";
+    conn->CreateDatabase("Patient_Files_2099");
+    gPatientFilesDb = "PATIENT_FILES_2099";
     EXPECT_EQ(db::GetPatientDocsTable(), "tbPatientDocs");
-    conn->ExecuteScript("CREATE TABLE Patient_Files.tbPatientEClaimsDocs (Id INTEGER);");
+    conn->ExecuteScript("CREATE TABLE Patient_Files_2099.tbPatientEClaimsDocs (Id INTEGER);");
     EXPECT_EQ(db::GetPatientDocsTable(), "tbPatientEClaimsDocs");
     EXPECT_FALSE(ui().anyShown());
 
@@ -97,6 +99,7 @@ TEST_F(LookupsTest, EmployeeNameJoinsThePartsAndANullPartIsAnError) {
         "INSERT INTO PASSWORD.tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) "
         "VALUES ('E1', 'DELA CRUZ', 'JUAN', 'SANTOS'), ('E2', 'REYES', 'ANA', NULL)");
     EXPECT_EQ(db::GetEmployeeName("E1"), "DELA CRUZ, JUAN SANTOS");
+    EXPECT_EQ(db::GetEmployeeName(host::kSampleEmployeeCode), "VILLANUEVA, MARIA CRISTINA SANTOS");
     EXPECT_EQ(db::GetEmployeeName("NOBODY"), "");
     EXPECT_FALSE(ui().anyShown());
     EXPECT_EQ(db::GetEmployeeName("E2"), "");

@@ -1,27 +1,45 @@
 #pragma once
-// A module test over the module's configuration tables: the settings rows, switches, rights,
-// servers, user log, departments and nursing set-up, created by the hospital's own schema
-// script for them, with helpers to put rows in.
+// A module test over a fresh copy of the sample hospital, with the host user installed as the
+// module's gQueltaUser. Unless a test asks for the sample configuration, the module's
+// configuration tables (settings rows, switches, rights, servers, user log, departments,
+// nursing set-up) start empty, and the helpers below put rows in.
 
 #include <QDateTime>
 
+#include "host/hospital.h"
 #include "module_fixture.h"
 #include "platform/db/db.h"
 #include "support/support.h"
 
 namespace testsupport {
 
-struct StartupFixture : ModuleFixture {
+inline std::shared_ptr<platform::db::Connection> openHospitalCopy(const QString& folder) {
+    host::freshHospitalCopy(folder);
+    return platform::db::Connection::open(folder, "MEDICARE");
+}
+
+struct StartupFixture : ::testing::Test {
+    Sandbox sandbox;
+    TempDir data;
+    std::shared_ptr<platform::db::Connection> conn = openHospitalCopy(data.path());
+    std::shared_ptr<FakeUser> user = std::make_shared<FakeUser>(conn);
+
+    // Tests over the sample hospital's own configuration set this before SetUp.
+    bool keepSampleConfiguration = false;
+
     void SetUp() override {
-        ModuleFixture::SetUp();
-        for (const char* name : {"PASSWORD", "STATION", "PATIENT_DATA"}) conn->CreateDatabase(name);
-        conn->ExecuteScript(
-            "CREATE TABLE PASSWORD.tbPasswordMaster (EmployeeID TEXT COLLATE NOCASE NOT NULL, "
-            "LastName TEXT COLLATE NOCASE, FirstName TEXT COLLATE NOCASE, "
-            "MiddleName TEXT COLLATE NOCASE);");
-        conn->ExecuteScript(
-            QString::fromUtf8(readFile(sourcePath("host/schema/090_claims_settings.sql"))));
+        if (!keepSampleConfiguration) {
+            for (const char* table :
+                 {"MEDICARE.tbMedEClaimsSettings", "MEDICARE.tbMedEClaimsProgramSettings",
+                  "MEDICARE.tbMedEClaimsAccess", "MEDICARE.tbMedEClaimsUserAccess",
+                  "MEDICARE.tbMedEclaimsServerList", "MEDICARE.tbMedEClaimsUserLogs",
+                  "PASSWORD.tbPasswordMain", "STATION.tbNurseSetup"})
+                conn->Execute(QString("DELETE FROM %1").arg(table));
+        }
+        eclaims::gQueltaUser = user;
     }
+    void TearDown() override { eclaims::gQueltaUser.reset(); }
+    platform::ui::ScriptedService& ui() { return sandbox.ui(); }
 
     struct SettingsRow {
         QString department{}, category{}, hospitalCode = "H0001";

@@ -20,20 +20,7 @@ using testsupport::StartupFixture;
 namespace {
 
 void resetModuleState() {
-    gQueltaUser.reset();
-    gUserCategory.clear();
-    gSettingsCategories.clear();
-    gEClaimsSettings = {};
-    gServiceCredentials = {};
-    gProgramSettings.reset();
-    gUserAccess.reset();
-    gUtilities.reset();
-    gServiceErrorDialog = false;
-    gCf4RequiredFrom = {};
-    gGatewayEndpoint.clear();
-    gShell.reset();
-    gPatientFilesDb.clear();
-    gPatientDocsTable.clear();
+    UnloadModule();
 }
 
 struct Started {
@@ -49,7 +36,6 @@ struct InitializeTest : StartupFixture {
     void SetUp() override {
         StartupFixture::SetUp();
         resetModuleState();
-        conn->CreateDatabase("Patient_Files");
         entry.setMyQueltaUser(user);
         writeConfig(R"(<?xml version="1.0"?><configuration><system.serviceModel><client>)"
                     R"(<endpoint address="http://127.0.0.1:8099/soap" binding="basic"/>)"
@@ -112,7 +98,10 @@ TEST_F(InitializeTest, BuildsTheSharedState) {
     grant("EMP001", "1", 1);
     conn->Execute("INSERT INTO STATION.tbNurseSetup (Field, value) VALUES (?, ?)",
                   {"CF4RequireStart", "6/1/2022"});
-    conn->ExecuteScript("CREATE TABLE Patient_Files.tbPatientEClaimsDocs (Id INTEGER);");
+    platform::os::setClock(QDateTime(QDate(host::kSampleYear, 2, 1), QTime(8, 0)));
+    const QString yearly = QString("Patient_Files_%1").arg(host::kSampleYear);
+    conn->ExecuteScript(
+        QString("CREATE TABLE IF NOT EXISTS %1.tbPatientEClaimsDocs (Id INTEGER);").arg(yearly));
     gSuffixForPatient = gPatientHasSuffix = gMemberHasSuffix = true;
 
     EXPECT_TRUE(entry.Initialize());
@@ -123,7 +112,7 @@ TEST_F(InitializeTest, BuildsTheSharedState) {
     EXPECT_EQ(gCf4RequiredFrom, QDate(2022, 6, 1));
     EXPECT_FALSE(gEsoaRequiredFrom.isValid());
     EXPECT_EQ(gGatewayEndpoint, "http://127.0.0.1:8099/soap");
-    EXPECT_EQ(gPatientFilesDb, "Patient_Files");
+    EXPECT_EQ(gPatientFilesDb, yearly.toUpper());
     EXPECT_EQ(gPatientDocsTable, "tbPatientEClaimsDocs");
     ASSERT_TRUE(gShell);
     EXPECT_FALSE(gSuffixForPatient || gPatientHasSuffix || gMemberHasSuffix);
@@ -215,6 +204,45 @@ TEST_F(InitializeTest, AProgramThatCannotBeStartedFailsInitialize) {
         EXPECT_FALSE(QString(e.what()).contains("store pw"));
     }
     EXPECT_EQ(gGatewayEndpoint, "");
+}
+
+// The sample hospital's own configuration: its users settle into their departments' categories.
+struct SampleHospitalStart : InitializeTest {
+    void SetUp() override {
+        keepSampleConfiguration = true;
+        InitializeTest::SetUp();
+    }
+};
+
+TEST_F(SampleHospitalStart, EachSampleUserGetsTheCategoryOfHisDepartment) {
+    const struct {
+        const char* employee;
+        const char* category;
+    } cases[] = {
+        {host::kSampleEmployeeCode, "HOSPITAL"},  // in a department without a row, then billing
+        {"10022", "OPD"},
+        {"10041", "HOSPITAL"},  // no department with a settings row
+    };
+    for (const auto& c : cases) {
+        user->employeeCode = c.employee;
+        clsEClaims fresh;
+        fresh.setMyQueltaUser(user);
+        fresh.Initialize();
+        EXPECT_EQ(fresh.MyUserCategory(), QString(c.category)) << c.employee;
+        EXPECT_EQ(gEClaimsSettings.UserCategory, QString(c.category)) << c.employee;
+    }
+}
+
+TEST_F(SampleHospitalStart, TheSampleUserHoldsHisRightsAndTheSampleSwitchesAreOn) {
+    user->employeeCode = host::kSampleEmployeeCode;
+    entry.Initialize();
+    EXPECT_TRUE(UserAccessRights().CanAccess(ClaimSubmissionRight));
+    EXPECT_FALSE(UserAccessRights().CanAccess(FinalEligibilityCallRight));
+    EXPECT_TRUE(ProgramSettings().IsProgramSettingExists(OnlineCheckSwitch));
+    EXPECT_FALSE(ProgramSettings().IsProgramSettingExists(EsoaSwitch));
+    ASSERT_EQ(started.size(), 1);  // the sample hospital synchronises claim status
+    EXPECT_EQ(gCf4RequiredFrom, QDate(2021, 7, 1));
+    EXPECT_FALSE(ui().anyShown());
 }
 
 // The real start: the program gets its arguments as a list and reads the password from its

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "eclaims/shell/claimstatus_sync.h"
+#include "eclaims/shell/clsEClaims.h"
+#include "eclaims/shell/globals.h"
+#include "host/hospital.h"
+#include "host/module_startup.h"
+#include "platform/os/os.h"
+#include "support/support.h"
+
+namespace {
+
+struct ModuleStartup : ::testing::Test {
+    testsupport::Sandbox sandbox;
+    testsupport::TempDir data;
+    QStringList startedWith;
+    void SetUp() override {
+        host::freshHospitalCopy(data.path());
+        eclaims::setClaimStatusSyncStarter(
+            [this](const QString&, const QStringList& args, const QString&) {
+                startedWith = args;
+                return true;
+            });
+    }
+    void TearDown() override {
+        eclaims::setClaimStatusSyncStarter({});
+        eclaims::UnloadModule();
+    }
+};
+
+TEST_F(ModuleStartup, ReportsTheSettledStateOfTheSampleHospitalWithoutPasswords) {
+    const QStringList installed = host::installComponentFiles(sandbox.componentFolder());
+    EXPECT_TRUE(installed.contains(eclaims::kGatewayConfigFile));
+    EXPECT_TRUE(host::installComponentFiles(sandbox.componentFolder()).isEmpty());  // once
+
+    host::Hospital hospital = host::openHospital(data.path());
+    const QString report = host::startClaimsModule(hospital);
+    EXPECT_TRUE(report.contains("User category: HOSPITAL")) << report.toStdString();
+    EXPECT_TRUE(report.contains(QString("Gateway endpoint: ") + host::kLoopbackEndpoint));
+    EXPECT_TRUE(report.contains("    ClaimStatusSyncSwitch\n"));
+    EXPECT_FALSE(report.contains("EsoaSwitch"));
+    EXPECT_TRUE(report.contains(QRegularExpression("ClaimSubmissionRight +yes")));
+    EXPECT_TRUE(report.contains(QRegularExpression("FinalEligibilityCallRight +no")));
+    for (const QString& secret :
+         {eclaims::gEClaimsSettings.SoapUserPw, eclaims::gEClaimsSettings.PdfCloudStorageUserPw,
+          eclaims::gEClaimsSettings.XmlEncryptDecryptPw}) {
+        ASSERT_FALSE(secret.isEmpty());
+        EXPECT_FALSE(report.contains(secret));
+        EXPECT_FALSE(startedWith.contains(secret));
+    }
+    EXPECT_EQ(startedWith.size(), 3);
+}
+
+}  // namespace
