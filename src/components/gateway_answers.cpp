@@ -1,0 +1,193 @@
+#include "components/gateway_answers.h"
+
+namespace components::gateway {
+
+namespace {
+
+using platform::xml::Element;
+
+// Nested classes first: a class names the classes of its members by address.
+
+const ClassSpec kEligibilityPatient{
+    "EligibilityPatient",
+    {"PatientIs", "LastName", "FirstName", "MiddleName", "Suffix", "BirthDate"},
+    {},
+    {}};
+const ClassSpec kEligibilityConfinement{
+    "EligibilityConfinement", {"Admitted", "DISCHARGE"}, {}, {}};
+const ClassSpec kEligibilityMember{
+    "EligibilityMember",
+    {"Pin", "memberType", "MemberCategoryId", "MemberCategoryDescription", "LastName", "FirstName",
+     "MiddleName", "Suffix", "BirthDate"},
+    {},
+    {}};
+const ClassSpec kEligibilityEmployer{"EligibilityEmployer", {"PEN", "Name"}, {}, {}};
+const ClassSpec kEligibilityDocument{"EligibilityDocument", {"Code", "Name", "Value"}, {}, {}};
+const ClassSpec kEligibilityDocuments{
+    "EligibilityDocuments", {}, {}, {{"Document", &kEligibilityDocument}}};
+
+const ClassSpec kEligibilityResponse{
+    "EligibilityResponse",
+    {"xml", "isOk", "isForOPDHemodialysisClaim", "trackingNumber", "ReferenceNo", "remainingDays",
+     "With3Over6", "With9Over12", "IsNhts", "AsOf"},
+    {{"patient", &kEligibilityPatient},
+     {"Confinement", &kEligibilityConfinement},
+     {"member", &kEligibilityMember},
+     {"Employer", &kEligibilityEmployer},
+     {"Documents", &kEligibilityDocuments}},
+    {}};
+
+const ClassSpec kDoctorAccreditedResponse{
+    "DoctorAccreditedResponse",
+    {"IsAccredited", "DoctorAccreCode", "AdmissionDate", "DischargeDate", "AccreditationStart",
+     "AccreditationEnd", "Value"},
+    {},
+    {}};
+
+const ClassSpec kEmployer{"Employer", {"PEN", "Name", "Address"}, {}, {}};
+const ClassSpec kEmployersResponse{"EmployersResponse", {"AsOf"}, {}, {{"Employer", &kEmployer}}};
+
+const ClassSpec kReceiptRemark{"ReceiptRemark", {"ErrCode", "ErrDescription"}, {}, {}};
+const ClassSpec kElectronicReceiptResponse{
+    "ElectronicReceiptResponse",
+    {"UserName", "UserPassword", "HospitalCode", "HospitalTransmittalNo", "TotalClaims",
+     "TransmissionControlNumber", "TransmissionDate", "TransmissionTime", "ReceiptTicketNumber",
+     "xml"},
+    {},
+    {{"Remarks", &kReceiptRemark}}};
+
+const ClassSpec kClaimMapping{
+    "ClaimMapping",
+    {"ClaimNumber", "patientlastname", "patientfirstname", "PatientMiddleName", "patientSuffix",
+     "AdmissionDate", "DischargeDate", "ClaimSeriesLhio"},
+    {},
+    {}};
+const ClassSpec kElectronicConfirmationResponse{
+    "ElectronicConfirmationResponse",
+    {"ReceiptTicketNumber", "HospitalCode", "HospitalTransmittalNo", "TotalClaims", "ReceivedDate"},
+    {},
+    {{"Mapping", &kClaimMapping}}};
+
+const ClassSpec kHospital{"Hospital", {"AccreCode", "HospitalName", "PMCCNo"}, {}, {}};
+const ClassSpec kHospitalResponse{"HospitalResponse", {}, {}, {{"Hospital", &kHospital}}};
+
+#define ECLAIMS_CHARGE_TEXTS                                                                  \
+    "PayeeType", "PayeeCode", "PayeeName", "RMBD", "DRUGS", "XRAY", "OPRM", "SPFee", "GPFee", \
+        "SURFee", "ANESFee", "GrossAmount", "TaxAmount", "NetAmount"
+
+const ClassSpec kVoucherCharge{"VoucherCharge", {ECLAIMS_CHARGE_TEXTS}, {}, {}};
+const ClassSpec kVoucherPayee{
+    "VoucherPayee", {ECLAIMS_CHARGE_TEXTS, "CheckNo", "CheckDate"}, {}, {}};
+#undef ECLAIMS_CHARGE_TEXTS
+
+const ClassSpec kVoucherSummary{
+    "VoucherSummary", {"NumberOfClaims", "TotalAmount"}, {}, {{"Payee", &kVoucherPayee}}};
+const ClassSpec kVoucherClaim{
+    "VoucherClaim",
+    {"ClaimSeriesLhio", "Pin", "patientlastname", "patientfirstname", "PatientMiddleName",
+     "patientSuffix", "AdmissionDate", "DischargeDate", "ClaimDateReceived", "ClaimDateRefile",
+     "IsAdjustment"},
+    {},
+    {{"Charge", &kVoucherCharge}}};
+const ClassSpec kVoucherResponse{"VoucherResponse",
+                                 {"voucherNo", "VoucherDate"},
+                                 {{"Summary", &kVoucherSummary}},
+                                 {{"Claim", &kVoucherClaim}}};
+
+const ClassSpec kCaseRateAmount{
+    "CaseRateAmount",
+    {"PrimaryHCIFee", "PrimaryProfFee", "PrimaryCaseRate", "SecondaryHCIFee", "SecondaryProfFee",
+     "SecondaryCaseRate", "CheckFacilityH1", "CheckFacilityH2", "CheckFacilityH3",
+     "CheckFacilityASC", "CheckFacilityPCF", "CheckFacilityMAT", "CheckFacilityFSDC"},
+    {},
+    {}};
+const ClassSpec kCaseRate{"CaseRate",
+                          {"caseRateCode", "CaseRateDescription", "ItemCode", "ItemDescription",
+                           "EffectivityDate", "EffectivityEndDate"},
+                          {},
+                          {{"amount", &kCaseRateAmount}}};
+const ClassSpec kCaseRateResponse{"CaseRateResponse", {}, {}, {{"CaseRates", &kCaseRate}}};
+
+const ClassSpec kProcessStep{"ProcessStep", {"ProcessStage", "ProcessDate"}, {}, {}};
+const ClassSpec kTrail{"Trail", {}, {}, {{"Process", &kProcessStep}}};
+const ClassSpec kRequirement{"Requirement", {"pRequirement"}, {}, {}};
+const ClassSpec kDefect{"Defect", {"Deficiency"}, {}, {{"Requirement", &kRequirement}}};
+const ClassSpec kReturn{"Return", {}, {}, {{"Defects", &kDefect}}};
+const ClassSpec kReason{"Reason", {"pReason"}, {}, {}};
+const ClassSpec kDenied{"Denied", {}, {}, {{"Reason", &kReason}}};
+const ClassSpec kPaymentPayee{"PaymentPayee",
+                              {"voucherNo", "VoucherDate", "CheckNo", "CheckDate", "CheckAmount",
+                               "ClaimAmount", "ClaimPayeeName"},
+                              {},
+                              {}};
+const ClassSpec kPayment{"Payment", {"TotalClaimAmountPaid"}, {}, {{"Payee", &kPaymentPayee}}};
+const ClassSpec kStatusClaim{
+    "StatusClaim",
+    {"ClaimSeriesLhio", "Pin", "patientlastname", "patientfirstname", "PatientMiddleName",
+     "patientSuffix", "AdmissionDate", "DischargeDate", "ClaimDateReceived", "ClaimDateRefile",
+     "Status"},
+    {{"Trail", &kTrail}, {"Return", &kReturn}, {"Denied", &kDenied}, {"Payment", &kPayment}},
+    {}};
+const ClassSpec kClaimStatusResponse{
+    "ClaimStatusResponse", {"AsOf", "AsOfTime"}, {}, {{"Claim", &kStatusClaim}}};
+
+const ClassSpec* const kAnswers[] = {&kEligibilityResponse,
+                                     &kDoctorAccreditedResponse,
+                                     &kEmployersResponse,
+                                     &kElectronicReceiptResponse,
+                                     &kElectronicConfirmationResponse,
+                                     &kHospitalResponse,
+                                     &kVoucherResponse,
+                                     &kCaseRateResponse,
+                                     &kClaimStatusResponse};
+
+Element firstChildNamed(const Element& e, const QString& name) {
+    for (Element c = e.firstChild(); c; c = c.nextSibling())
+        if (c.name() == name) return c;
+    return {};
+}
+
+}  // namespace
+
+QStringList answerProgIds() {
+    QStringList out;
+    for (const ClassSpec* c : kAnswers) out << QString::fromLatin1(c->name);
+    return out;
+}
+
+const ClassSpec* answerClass(const QString& progId) {
+    for (const ClassSpec* c : kAnswers)
+        if (progId.compare(QLatin1String(c->name), Qt::CaseInsensitive) == 0) return c;
+    return nullptr;
+}
+
+std::shared_ptr<PropertyBag> emptyAnswer(const ClassSpec& cls) {
+    auto bag = std::make_shared<PropertyBag>(QString::fromLatin1(cls.name));
+    for (const char* t : cls.texts) bag->set(QString::fromLatin1(t), QString());
+    for (const MemberSpec& m : cls.objects) bag->set(QString::fromLatin1(m.name), QVariant());
+    for (const MemberSpec& m : cls.lists) bag->set(QString::fromLatin1(m.name), QVariant());
+    return bag;
+}
+
+std::shared_ptr<PropertyBag> readAnswer(const ClassSpec& cls, const Element& e) {
+    auto bag = std::make_shared<PropertyBag>(QString::fromLatin1(cls.name));
+    for (const char* t : cls.texts) {
+        const QString name = QString::fromLatin1(t);
+        bag->set(name, e.attribute(name));
+    }
+    for (const MemberSpec& m : cls.objects) {
+        const QString name = QString::fromLatin1(m.name);
+        const Element child = firstChildNamed(e, name);
+        bag->set(name, child ? toVariant(readAnswer(*m.nested, child)) : QVariant());
+    }
+    for (const MemberSpec& m : cls.lists) {
+        const QString name = QString::fromLatin1(m.name);
+        QVariantList items;
+        for (const Element& child : e.children(name))
+            items.append(toVariant(readAnswer(*m.nested, child)));
+        bag->set(name, items.isEmpty() ? QVariant() : QVariant(items));
+    }
+    return bag;
+}
+
+}  // namespace components::gateway
