@@ -44,7 +44,7 @@ qint64 recordedVersion(const QString& stored) {
 }  // namespace
 
 void CreateUtilityTable() {
-    // 1. The table, when the catalogue does not have it.
+    // The table, when the catalogue does not have it.
     ExecuteSql([](Connection& db) {
         if (db.HasTable("MEDICARE", "tbMedEclaimsUtility")) return;
         db.Execute(
@@ -54,7 +54,7 @@ void CreateUtilityTable() {
             "UtilityValue VARCHAR(50) COLLATE NOCASE)");
     });
 
-    // 2 to 5. Each seed row, only when no row of its type exists.
+    // Each seed row, only when no row of its type exists.
     for (const UtilitySeed& seed : kUtilitySeeds) {
         ExecuteSql(
             "INSERT INTO MEDICARE.tbMedEclaimsUtility (UtilityType, UtilityValue) "
@@ -63,7 +63,7 @@ void CreateUtilityTable() {
             {QString(seed.type), QString(seed.value), QString(seed.type)});
     }
 
-    // 6. Raise the recorded version to the running one; a higher value, recorded by a newer
+    // Raise the recorded version to the running one; a higher value, recorded by a newer
     // version on another workstation, is never lowered.
     ExecuteSql([](Connection& db) {
         const qint64 running = VersionNumberText().toLongLong();
@@ -88,7 +88,7 @@ void CreateUtilityTable() {
 }
 
 void AddSupportingDocumentsTableName() {
-    // 7. The file-table column, when the catalogue does not have it.
+    // The file-table column, when the catalogue does not have it.
     ExecuteSql([](Connection& db) {
         if (db.HasColumn("MEDICARE", "tbMedSupportingDocuments", "TableName")) return;
         db.Execute(

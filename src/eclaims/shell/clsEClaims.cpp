@@ -28,7 +28,7 @@ bool clsEClaims::Initialize() {
     }();
     (void)unloadArranged;
 
-    // 1. The host's objects, shared by reference.
+    // The host's objects, shared by reference.
     gQueltaUser = queltaUser_;
     gMedicareType = medicareType_;
     gZipCode = zipCode_;
@@ -42,8 +42,8 @@ bool clsEClaims::Initialize() {
     gDoctorList = doctorList_;
     gLinkedMode = linkedMode_;
 
-    // 2. The category of the first settings row whose department holds the user; 3. else the
-    // host's preset, or the default when the host gave none.
+    // The category of the first settings row whose department holds the user; else the host's
+    // preset, or the default when the host gave none. The result is written back.
     gSettingsCategories = db::GetSettingsCategories();
     for (qint16 i = 0; i < gSettingsCategories.size(); ++i) {
         const SettingsCategory& c = gSettingsCategories.at(i);
@@ -54,36 +54,33 @@ bool clsEClaims::Initialize() {
     }
     if (userCategory_.isEmpty()) userCategory_ = kDefaultUserCategory;
 
-    // 4. The schema set-up, before anything reads the utility values.
+    // The schema set-up, before anything reads the utility values.
     UpdateDatabaseSchema();
 
-    // 5, 6. The settings row of the category and its credentials.
+    // The settings row of the category and its credentials.
     gUserCategory = userCategory_;
     gEClaimsSettings = db::LoadEClaimsSettings(gUserCategory);
     gServiceCredentials = db::GetServiceCredentials();
 
-    // 7. Rights, switches and utility values, into the shared instances.
+    // Rights, switches and utility values, into the shared instances.
     UserAccessRights().LoadSettings(requireHost(gQueltaUser).EmployeeCode());
     ProgramSettings().LoadProgramSettings();
     Utilities().LoadUtilities();
 
-    // 8, 9.
     gSuffixForPatient = false;
     gPatientHasSuffix = false;
     gMemberHasSuffix = false;
     gServiceErrorDialog = ProgramSettings().IsProgramSettingExists(ServiceErrorDialogSwitch);
 
-    // 10. The CF4 start date (month first).
+    // The CF4 start date (month first).
     gCf4RequiredFrom = modUtils::ParseDateText(db::GetCf4RequireStart()).date();
 
-    // 11.
     if (ProgramSettings().IsProgramSettingExists(ClaimStatusSyncSwitch)) RunClaimStatusSync();
 
-    // 12. The web service's address.
+    // The web service's address.
     gGatewayEndpoint = ReadGatewayEndpoint(
         platform::os::joinPath(platform::os::componentFolder(), kGatewayConfigFile));
 
-    // 13, 14.
     gShell = std::make_shared<ScriptShell>();
     gPatientFilesDb = db::GetPatientFilesDatabase();
     gPatientDocsTable = db::GetPatientDocsTable();
