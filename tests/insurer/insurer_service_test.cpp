@@ -1,0 +1,425 @@
+// The stand-in insurer through the gateway on a loopback port: eligibility rules, credentials,
+// uploads with receipts and claim series numbers, claims moving on until paid, vouchers, the
+// look-ups, and state kept across a restart.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "components/gateway.h"
+#include "components/progid.h"
+#include "insurer/server.h"
+#include "platform/xml/xml.h"
+#include "support/support.h"
+
+namespace {
+
+using components::AutomationError;
+using components::ObjectPtr;
+using components::toObject;
+
+const QVariantList kCredentials = {"BAYANIHAN-WS", "Bgh#2024-ws", "H92000123"};
+const QDateTime kNow(QDate(2025, 3, 20), QTime(10, 30, 0));
+
+QString text(const ObjectPtr& o, const char* name) {
+    return o->get(QString::fromLatin1(name)).toString();
+}
+ObjectPtr object(const ObjectPtr& o, const char* name) {
+    return toObject(o->get(QString::fromLatin1(name)));
+}
+QList<ObjectPtr> list(const ObjectPtr& o, const char* name) {
+    QList<ObjectPtr> out;
+    for (const QVariant& v : o->get(QString::fromLatin1(name)).toList()) out << toObject(v);
+    return out;
+}
+
+struct TestClaim {
+    QString number;
+    QString memberPin;
+    QString lastName = "DELA CRUZ";
+    QString firstName = "JUAN";
+    QString admission = "03-01-2025";
+    QString caseRate = "CR0001";
+    bool documented = true;
+};
+
+QString claimDocument(const QList<TestClaim>& claims, const QString& hospital = "H92000123") {
+    platform::xml::Document doc;
+    auto root = doc.createRoot("eCLAIMS");
+    root.setAttribute("pUserName", "BAYANIHAN-WS");
+    root.setAttribute("pHospitalCode", hospital);
+    auto tr = root.appendChild("eTRANSMITTAL");
+    tr.setAttribute("pHospitalTransmittalNo", hospital + "0042");
+    tr.setAttribute("pTotalClaims", QString::number(claims.size()));
+    for (const TestClaim& c : claims) {
+        auto e = tr.appendChild("CLAIM");
+        e.setAttribute("pClaimNumber", c.number);
+        auto cf1 = e.appendChild("CF1");
+        cf1.setAttribute("pMemberPIN", c.memberPin);
+        cf1.setAttribute("pPatientLastName", c.lastName);
+        cf1.setAttribute("pPatientFirstName", c.firstName);
+        cf1.setAttribute("pPatientSuffix", "");
+        cf1.setAttribute("pPatientMiddleName", "SANTOS");
+        auto cf2 = e.appendChild("CF2");
+        cf2.setAttribute("pAdmissionDate", c.admission);
+        cf2.setAttribute("pDischargeDate", "03-04-2025");
+        auto pro = cf2.appendChild("PROFESSIONALS");
+        pro.setAttribute("pDoctorAccreCode", "1234-5678901-2");
+        pro.setAttribute("pDoctorLastName", "SANTOS");
+        pro.setAttribute("pDoctorFirstName", "RICARDO");
+        auto rate = e.appendChild("ALLCASERATE").appendChild("CASERATE");
+        rate.setAttribute("pCaseRateCode", c.caseRate);
+        rate.setAttribute("pCaseRateAmount", "15600");
+        auto doc1 = e.appendChild("DOCUMENTS").appendChild("DOCUMENT");
+        doc1.setAttribute("pDocumentType", "CSF");
+        doc1.setAttribute("pDocumentURL",
+                          c.documented ? "http://127.0.0.1/storage/files/abc" : "N/A");
+    }
+    return doc.toString();
+}
+
+class Insurer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        components::registerGateway();
+        startServer();
+    }
+    void startServer() {
+        server_ = std::make_unique<insurer::Server>(
+            stateFolder(), insurer::ServiceOptions{1, [] { return kNow; }});
+        server_->start();
+        ASSERT_TRUE(
+            insurer::writeGatewayConfig(sandbox_.componentFolder(), server_->endpointAddress()));
+    }
+    QString stateFolder() const { return sandbox_.root() + "/insurer"; }
+
+    QVariant call(const char* member, const QVariantList& args) {
+        return gateway_.call(QString::fromLatin1(member), args);
+    }
+    ObjectPtr ask(const char* member, const QVariantList& args) {
+        return toObject(call(member, kCredentials + args));
+    }
+
+    // The 25 eligibility values for a patient of a member.
+    static QVariantList eligibility(const QString& pin, const QString& patientIs,
+                                    const QString& first, const QString& born,
+                                    const QString& admitted = "03-10-2025") {
+        return {pin,      "X",          "X", "",    "",  "01-01-1980", "ADDRESS", "4027", patientIs,
+                admitted, "03-12-2025", "X", first, "",  "",           born,      "M",    "S",
+                "",       "",           "",  "0",   "0", "1",          "N"};
+    }
+
+    // Status answers of a claim for `times` inquiries in a row.
+    QStringList statuses(const QString& series, int times) {
+        QStringList out;
+        for (int i = 0; i < times; ++i)
+            out << text(list(ask("GetClaimStatus", {series}), "Claim").at(0), "Status");
+        return out;
+    }
+
+    testsupport::Sandbox sandbox_;
+    std::unique_ptr<insurer::Server> server_;
+    components::GatewayObject gateway_;
+};
+
+TEST_F(Insurer, EligibilityFollowsMembershipContributionsAndDaysLeft) {
+    const struct {
+        const char* what;
+        QVariantList values;
+        const char* isOk;
+        const char* with3over6;
+        const char* remainingDays;
+        const char* document;  // code of the one document listed, "" for none
+    } cases[] = {
+        {"member as patient", eligibility("190512345678", "M", "JUAN", "03-15-1980"), "YES", "YES",
+         "40", ""},
+        {"spouse", eligibility("19-051234567-8", "S", "maria", "07-02-1982"), "YES", "YES", "45",
+         ""},
+        {"child with another birth date", eligibility("190512345678", "C", "JOSE", "01-01-2011"),
+         "NO", "YES", "0", "PRD"},
+        {"contributions stopped years ago", eligibility("020498765432", "M", "PEDRO", "08-08-1988"),
+         "NO", "NO", "45", "POC"},
+        {"days used up", eligibility("010122223333", "M", "ERNESTO", "04-04-1948"), "NO", "YES",
+         "0", "BLD"},
+        {"lifetime member", eligibility("030411112222", "M", "ROSARIO", "12-01-1950"), "YES", "YES",
+         "35", ""},
+        {"unknown member", eligibility("999999999999", "M", "NOBODY", "01-01-1990"), "NO", "NO",
+         "0", "MDR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ObjectPtr a = ask("IsClaimEligible", c.values);
+        EXPECT_EQ(text(a, "isOk"), c.isOk);
+        EXPECT_EQ(text(a, "With3Over6"), c.with3over6);
+        EXPECT_EQ(text(a, "remainingDays"), c.remainingDays);
+        const QList<ObjectPtr> docs = list(object(a, "Documents"), "Document");
+        if (QByteArray(c.document).isEmpty())
+            EXPECT_TRUE(docs.isEmpty());
+        else
+            EXPECT_EQ(docs.isEmpty() ? QString() : text(docs.first(), "Code"), c.document);
+    }
+
+    // The answer's raw XML is the document that the module stores and reads back.
+    const ObjectPtr a =
+        ask("IsClaimEligible", eligibility("190512345678", "M", "JUAN", "03-15-1980"));
+    const platform::xml::Document raw = platform::xml::Document::parse(text(a, "xml"));
+    EXPECT_EQ(raw.value("/RESPONSE/@ISOK"), "YES");
+    EXPECT_EQ(raw.value("//REFERENCENO"), text(a, "ReferenceNo"));
+    EXPECT_EQ(raw.value("//CONFINMENT/@ADMITTED"), "03-10-2025");
+    EXPECT_EQ(raw.value("//MEMBER/@PIN"), "190512345678");
+    EXPECT_EQ(text(object(a, "Employer"), "Name"), "MABUHAY FOODS CORPORATION");
+    EXPECT_EQ(text(object(a, "member"), "Suffix"), "JR.");
+    EXPECT_EQ(text(a, "AsOf"), "03-20-2025");
+    // Each call has its own tracking number; an unknown member has no patient or member part.
+    EXPECT_NE(text(ask("IsClaimEligible", eligibility("190512345678", "M", "JUAN", "03-15-1980")),
+                   "trackingNumber"),
+              text(a, "trackingNumber"));
+    const ObjectPtr unknown =
+        ask("IsClaimEligible", eligibility("999999999999", "M", "NOBODY", "01-01-1990"));
+    EXPECT_FALSE(object(unknown, "patient"));
+    EXPECT_FALSE(object(unknown, "member"));
+}
+
+TEST_F(Insurer, WrongCredentialsAreRefusedWithTheInsurersMessage) {
+    const QVariantList wrong[] = {{"BAYANIHAN-WS", "guess", "H92000123"},
+                                  {"BAYANIHAN-WS", "Bgh#2024-ws", "H92000456"},
+                                  {"", "", ""}};
+    for (const QVariantList& creds : wrong) {
+        for (const auto& [op, args] :
+             {std::pair<const char*, QVariantList>{"SearchHospital", {"X"}},
+              {"GetClaimStatus", {"240610000001"}},
+              {"EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}}}) {
+            SCOPED_TRACE(op);
+            try {
+                call(op, creds + args);
+                ADD_FAILURE() << "accepted";
+            } catch (const AutomationError& e) {
+                EXPECT_TRUE(e.description().startsWith("AUTHENTICATION FAILED"));
+            }
+        }
+    }
+}
+
+TEST_F(Insurer, UploadGivesAReceiptAndASeriesNumberPerClaim) {
+    const ObjectPtr receipt = ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"},
+                                                                   {"C2", "190587654321"},
+                                                                   {"", "190512345678"},
+                                                                   {"C1", "190512345678"}})});
+    EXPECT_EQ(text(receipt, "TotalClaims"), "2");
+    EXPECT_EQ(text(receipt, "HospitalTransmittalNo"), "H920001230042");
+    EXPECT_EQ(text(receipt, "TransmissionDate"), "03-20-2025");
+    const QList<ObjectPtr> remarks = list(receipt, "Remarks");
+    ASSERT_EQ(remarks.size(), 2);  // the claim without a number and the repeated one
+    EXPECT_TRUE(text(remarks[1], "ErrDescription").contains("C1"));
+    const QString ticket = text(receipt, "ReceiptTicketNumber");
+    const platform::xml::Document raw = platform::xml::Document::parse(text(receipt, "xml"));
+    EXPECT_EQ(raw.value("/eRECEIPT/@pReceiptTicketNumber"), ticket);
+    EXPECT_EQ(raw.select("//REMARKS").size(), 2u);
+
+    const ObjectPtr map = ask("GetUploadedClaimsMap", {ticket});
+    EXPECT_EQ(text(map, "ReceiptTicketNumber"), ticket);
+    const QList<ObjectPtr> mapping = list(map, "Mapping");
+    ASSERT_EQ(mapping.size(), 2);
+    EXPECT_EQ(text(mapping[0], "ClaimNumber"), "C1");
+    EXPECT_EQ(text(mapping[0], "patientlastname"), "DELA CRUZ");
+    EXPECT_EQ(text(mapping[0], "AdmissionDate"), "03-01-2025");
+    EXPECT_EQ(text(mapping[0], "ClaimSeriesLhio").size(), 12);
+    EXPECT_NE(text(mapping[0], "ClaimSeriesLhio"), text(mapping[1], "ClaimSeriesLhio"));
+
+    // A claim already received is not received twice; another hospital's ticket is unknown.
+    const ObjectPtr again = ask("EClaimsUpload", {claimDocument({{"C2", "190587654321"}})});
+    EXPECT_EQ(text(again, "TotalClaims"), "0");
+    EXPECT_THROW(call("GetUploadedClaimsMap", {"SANPABLO-WS", "Spdh!2024-ws", "H92000456", ticket}),
+                 AutomationError);
+}
+
+TEST_F(Insurer, UploadOfAnotherHospitalsOrABrokenDocumentIsRefused) {
+    for (const QString& doc : {claimDocument({{"C1", "190512345678"}}, "H92000456"),
+                               QString("<eCLAIMS><eTRANSMITTAL>"), QString("<OTHER/>"),
+                               QString("<eCLAIMS pHospitalCode=\"H92000123\"><eTRANSMITTAL/>"
+                                       "</eCLAIMS>")})
+        EXPECT_THROW(ask("EClaimsUpload", {doc}), AutomationError) << doc.toStdString();
+}
+
+TEST_F(Insurer, PaidClaimMovesOnToVoucherAndChequeAndShowsOnTheVoucher) {
+    const QString ticket = text(ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}),
+                                "ReceiptTicketNumber");
+    const QString series =
+        text(list(ask("GetUploadedClaimsMap", {ticket}), "Mapping").at(0), "ClaimSeriesLhio");
+
+    const ObjectPtr first = list(ask("GetClaimStatus", {series}), "Claim").at(0);
+    EXPECT_EQ(text(first, "Status"), "IN PROCESS");
+    EXPECT_EQ(list(object(first, "Trail"), "Process").size(), 1);
+    const ObjectPtr second = list(ask("GetClaimStatus", {series}), "Claim").at(0);
+    EXPECT_EQ(list(object(second, "Trail"), "Process").size(), 2);
+    EXPECT_EQ(statuses(series, 3), (QStringList{"WITH VOUCHER", "WITH CHEQUE", "WITH CHEQUE"}));
+
+    const ObjectPtr paid = list(ask("GetClaimStatus", {series}), "Claim").at(0);
+    const ObjectPtr payment = object(paid, "Payment");
+    const QList<ObjectPtr> payees = list(payment, "Payee");
+    ASSERT_EQ(payees.size(), 2);  // the hospital and the doctor
+    const QString voucherNo = text(payees[0], "voucherNo");
+    EXPECT_FALSE(voucherNo.isEmpty());
+    EXPECT_FALSE(text(payees[0], "CheckNo").isEmpty());
+    // Case rate CR0001: 10,920.00 to the hospital less 2%, 4,680.00 to the doctor less 10%.
+    EXPECT_EQ(text(payees[0], "ClaimAmount"), "10701.60");
+    EXPECT_EQ(text(payees[1], "ClaimAmount"), "4212.00");
+    EXPECT_EQ(text(payment, "TotalClaimAmountPaid"), "14913.60");
+
+    const ObjectPtr voucher = ask("GetVoucherDetails", {voucherNo});
+    const QList<ObjectPtr> claims = list(voucher, "Claim");
+    ASSERT_EQ(claims.size(), 1);
+    EXPECT_EQ(text(claims[0], "ClaimSeriesLhio"), series);
+    const QList<ObjectPtr> charges = list(claims[0], "Charge");
+    ASSERT_EQ(charges.size(), 2);
+    EXPECT_EQ(text(charges[0], "GrossAmount"), "10920.00");
+    EXPECT_EQ(text(charges[1], "GPFee"), "4680.00");
+    const ObjectPtr summary = object(voucher, "Summary");
+    EXPECT_EQ(text(summary, "NumberOfClaims"), "1");
+    EXPECT_EQ(text(summary, "TotalAmount"), "14913.60");
+    EXPECT_EQ(list(summary, "Payee").size(), 2);
+}
+
+TEST_F(Insurer, ReturnedClaimGoesBackInProcessWithItsDocumentsAndUnqualifiedOnesAreDenied) {
+    const QString ticket =
+        text(ask("EClaimsUpload",
+                 {claimDocument({
+                     {"C1", "190512345678", "DELA CRUZ", "JUAN", "03-01-2025", "CR0001", false},
+                     {"C2", "020498765432"},
+                     {"C3", "999999999999"},
+                 })}),
+             "ReceiptTicketNumber");
+    const QList<ObjectPtr> mapping = list(ask("GetUploadedClaimsMap", {ticket}), "Mapping");
+    ASSERT_EQ(mapping.size(), 3);
+    const QString returned = text(mapping[0], "ClaimSeriesLhio");
+
+    EXPECT_EQ(statuses(returned, 3), (QStringList{"IN PROCESS", "IN PROCESS", "RETURN"}));
+    const ObjectPtr claim = list(ask("GetClaimStatus", {returned}), "Claim").at(0);
+    const QList<ObjectPtr> defects = list(object(claim, "Return"), "Defects");
+    ASSERT_EQ(defects.size(), 1);
+    EXPECT_EQ(list(defects[0], "Requirement").size(), 2);
+
+    const QString fragment =
+        R"(<DOCUMENTS><DOCUMENT pDocumentType="SOA" pDocumentURL="http://127.0.0.1/x"/></DOCUMENTS>)";
+    EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, "<DOCUMENTS/>"}),
+              QVariant(false));
+    EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, fragment}),
+              QVariant(true));
+    const ObjectPtr refiled = list(ask("GetClaimStatus", {returned}), "Claim").at(0);
+    EXPECT_EQ(text(refiled, "Status"), "IN PROCESS");
+    EXPECT_EQ(text(refiled, "ClaimDateRefile"), "03-20-2025");
+    EXPECT_EQ(statuses(returned, 2), (QStringList{"IN PROCESS", "WITH VOUCHER"}));
+    // Only a returned claim takes required documents.
+    EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, fragment}),
+              QVariant(false));
+
+    for (int i : {1, 2}) {
+        const QString series = text(mapping[i], "ClaimSeriesLhio");
+        statuses(series, 2);
+        const ObjectPtr denied = list(ask("GetClaimStatus", {series}), "Claim").at(0);
+        EXPECT_EQ(text(denied, "Status"), "DENIED");
+        EXPECT_EQ(list(object(denied, "Denied"), "Reason").size(), 1);
+    }
+}
+
+TEST_F(Insurer, EncryptedUploadIsReadWithTheHospitalsPayloadKey) {
+    call("XmlCryptSetting", {"phrase", "bgh-payload-2024", true});
+    EXPECT_EQ(text(ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}), "TotalClaims"),
+              "1");
+    call("XmlCryptSetting", {"phrase", "not-the-key", true});
+    try {
+        ask("EClaimsUpload", {claimDocument({{"C9", "190512345678"}})});
+        ADD_FAILURE() << "accepted";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains("CANNOT BE DECRYPTED"));
+    }
+}
+
+TEST_F(Insurer, UploadsAndClaimsSurviveARestartWithoutPasswords) {
+    const QString ticket = text(ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}),
+                                "ReceiptTicketNumber");
+    const QString series =
+        text(list(ask("GetUploadedClaimsMap", {ticket}), "Mapping").at(0), "ClaimSeriesLhio");
+    statuses(series, 2);
+
+    server_.reset();
+    startServer();
+    EXPECT_EQ(list(ask("GetUploadedClaimsMap", {ticket}), "Mapping").size(), 1);
+    EXPECT_EQ(statuses(series, 1), QStringList{"WITH VOUCHER"});
+    // Numbers drawn after the restart do not repeat those drawn before it.
+    const QString next = text(ask("EClaimsUpload", {claimDocument({{"C2", "190512345678"}})}),
+                              "ReceiptTicketNumber");
+    EXPECT_NE(next, ticket);
+
+    QByteArray state;
+    for (const QString& f : QDir(stateFolder()).entryList(QDir::Files))
+        state += testsupport::readFile(stateFolder() + "/" + f);
+    EXPECT_FALSE(state.isEmpty());
+    EXPECT_FALSE(state.contains("Bgh#2024-ws"));
+}
+
+TEST_F(Insurer, DoctorsMembersAndSearches) {
+    const struct {
+        const char* number;
+        const char* accredited;
+        const char* start;
+    } doctors[] = {{"123456789012", "YES", "01-01-2023"},
+                   {"2345-6789012-3", "NO", "01-01-2020"},  // expired before the confinement
+                   {"000000000000", "NO", ""}};
+    for (const auto& d : doctors) {
+        SCOPED_TRACE(d.number);
+        const ObjectPtr a = ask("IsDoctorAccredited", {d.number, "03-01-2025", "03-04-2025"});
+        EXPECT_EQ(text(a, "IsAccredited"), d.accredited);
+        EXPECT_EQ(text(a, "AccreditationStart"), d.start);
+        EXPECT_EQ(text(a, "DoctorAccreCode"), d.number);
+    }
+    EXPECT_EQ(call("GetDoctorPAN", kCredentials + QVariantList{"123456789000", "SANTOS", "RICARDO",
+                                                               "LIM", "", "04-12-1970"}),
+              QVariant("1234-5678901-2"));
+    EXPECT_EQ(call("GetDoctorPAN", kCredentials + QVariantList{"345678901000", "LOPEZ", "MARK",
+                                                               "UY", "", "02-02-1985"}),
+              QVariant(""));
+    EXPECT_EQ(call("GetMemberPIN",
+                   kCredentials + QVariantList{"REYES", "ANA", "GARCIA", "", "11-30-1975"}),
+              QVariant("19-058765432-1"));
+    EXPECT_EQ(
+        call("GetMemberPIN", kCredentials + QVariantList{"REYES", "ANA", "", "", "01-01-1975"}),
+        QVariant("NO RECORD FOUND"));
+
+    EXPECT_EQ(list(ask("SearchEmployer", {"", "MABUHAY%"}), "Employer").size(), 2);
+    EXPECT_EQ(list(ask("SearchEmployer", {"200000000022", ""}), "Employer").size(), 1);
+    EXPECT_FALSE(ask("SearchEmployer", {"", "NOBODY%"})->get("Employer").isValid());
+    EXPECT_EQ(list(ask("SearchHospital", {"calamba"}), "Hospital").size(), 1);
+
+    const QList<ObjectPtr> rates =
+        list(ask("SearchCaseRate", {"A97.0", "", "", "03-01-2025"}), "CaseRates");
+    ASSERT_EQ(rates.size(), 1);  // only the rate in effect on that day
+    EXPECT_EQ(text(rates[0], "caseRateCode"), "CR0004");
+    EXPECT_EQ(text(list(rates[0], "amount").at(0), "PrimaryCaseRate"), "19000.00");
+    EXPECT_EQ(list(ask("SearchCaseRate", {"", "47562", "", ""}), "CaseRates").size(), 1);
+
+    // The voucher of the sample data: two claims, one hospital and two doctors as payees.
+    const ObjectPtr voucher = ask("GetVoucherDetails", {"2024-07-000123"});
+    EXPECT_EQ(list(voucher, "Claim").size(), 2);
+    EXPECT_EQ(list(object(voucher, "Summary"), "Payee").size(), 3);
+    EXPECT_THROW(ask("GetVoucherDetails", {"NO-SUCH"}), AutomationError);
+}
+
+TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
+    EXPECT_TRUE(server_->endpointAddress().startsWith("http://127.0.0.1:"));
+    httplib::Client client("127.0.0.1", server_->port());
+    auto res = client.Get(insurer::Server::kEndpointPath);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    EXPECT_EQ(call("GetServerDateTime", {}), QVariant("03/20/2025 10:30:00"));
+    EXPECT_FALSE(call("GetServerVersion", {}).toString().isEmpty());
+    EXPECT_EQ(call("GetToken", {"H92000123", "CERT-1"}).toString().size(), 32);
+    // The storage service shares the port.
+    auto upload = client.Post("/storage/upload");
+    ASSERT_TRUE(upload);
+    EXPECT_NE(upload->status, 404);
+}
+
+}  // namespace
