@@ -245,15 +245,15 @@ TEST_F(SampleHospitalStart, TheSampleUserHoldsHisRightsAndTheSampleSwitchesAreOn
     EXPECT_FALSE(ui().anyShown());
 }
 
-// The real start: the program gets its arguments as a list and reads the password from its
-// standard input, never from its command line.
-TEST(ClaimStatusSyncStart, ThePasswordArrivesOnStandardInput) {
+// The real start: the program gets its arguments as a list, the password last, and a value
+// holding a blank stays one argument.
+TEST(ClaimStatusSyncStart, ArgumentsArriveAsAListWithThePasswordLast) {
     testsupport::Sandbox sandbox;
     const QString program = ClaimStatusSyncProgramPath();
     const QString out = sandbox.root() + "/seen.txt";
     testsupport::writeFile(program, QString("#!/bin/sh\n"
                                             "{ for a in \"$@\"; do echo \"arg:$a\"; done\n"
-                                            "  read -r pw; echo \"stdin:$pw\"; } > '%1.tmp'\n"
+                                            "} > '%1.tmp'\n"
                                             "mv '%1.tmp' '%1'\n")
                                         .arg(out)
                                         .toUtf8());
@@ -264,7 +264,7 @@ TEST(ClaimStatusSyncStart, ThePasswordArrivesOnStandardInput) {
     t.start();
     while (!QFile::exists(out) && t.elapsed() < 10000) QThread::msleep(20);
     EXPECT_EQ(QString::fromUtf8(testsupport::readFile(out)),
-              "arg:H0001\narg:http://counts.example/a b\narg:user\nstdin:pass word\n");
+              "arg:H0001\narg:http://counts.example/a b\narg:user\narg:pass word\n");
 }
 
 TEST(FormState, IsKeptInTheModulesSectionOfThePerUserStore) {

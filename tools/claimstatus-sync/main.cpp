@@ -3,10 +3,9 @@
 // started: one line per start, appended to "Quelta.ClaimStatus.Synchronize.Console.log" in its
 // own folder, with the time, the arguments and whether a password arrived.
 //
-// Started at the module's start-up: hospital code, claim-count storage address, storage user.
-// Started from the dashboard: hospital code, employee code, period start, period end.
-// Either way the password comes as one line on standard input, never as an argument, and it
-// is never written to the log.
+// Started at the module's start-up: hospital code, claim-count storage address, storage user,
+// storage password. Started from the dashboard: hospital code, payload password, user id,
+// period start, period end. A password is never written to the log.
 
 #include <unistd.h>
 
@@ -50,22 +49,22 @@ std::string quoted(const std::string& s) {
 }
 
 const char* kindOf(size_t count) {
-    if (count == 3) return "start-up";
-    if (count == 4) return "period";
+    if (count == 4) return "start-up";
+    if (count == 5) return "period";
     return "unknown";
+}
+
+// Which argument holds a password for each kind of start (-1: none known).
+int passwordIndex(size_t count) {
+    if (count == 4) return 3;
+    if (count == 5) return 1;
+    return -1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-
-    // The password line, when the starter handed one over; a terminal gives none.
-    bool passwordGiven = false;
-    if (!::isatty(STDIN_FILENO)) {
-        std::string line;
-        if (std::getline(std::cin, line) && !line.empty()) passwordGiven = true;
-    }
 
     const std::string logPath = ownFolder() + "/Quelta.ClaimStatus.Synchronize.Console.log";
     std::ofstream log(logPath, std::ios::app);
@@ -74,7 +73,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     log << timestamp() << " " << kindOf(args.size()) << " arguments:";
-    for (const std::string& a : args) log << " " << quoted(a);
-    log << " password: " << (passwordGiven ? "given" : "none") << "\n";
+    const int secret = passwordIndex(args.size());
+    for (size_t i = 0; i < args.size(); ++i)
+        log << " " << (int(i) == secret ? std::string("\"********\"") : quoted(args[i]));
+    log << "\n";
     return log ? 0 : 1;
 }

@@ -2,9 +2,9 @@
 // The claim-status synchronising program, a separate program in the component's folder that
 // brings the insurer's claim statuses and counts up to date. It is started and not waited for.
 //
-// Its arguments travel as a list, so a value holding a blank stays one argument. The password
-// it needs never goes on its command line, where every user of the machine could read it: it
-// is written as one line to the program's standard input, which only the program reads.
+// Its arguments travel as a list, so a value holding a blank stays one argument. The program
+// takes the storage password as its last argument; that is its interface, so the password
+// is passed there and nowhere else (never to a log or a message).
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +17,8 @@ inline constexpr const char* kClaimStatusSyncProgram = "Quelta.ClaimStatus.Synch
 // The program's path in the component's folder.
 QString ClaimStatusSyncProgramPath();
 
-// Starts the program with the arguments and the password on its standard input. Throws
-// AutomationError (file not found, with the program's path) when it cannot be started.
+// Starts the program with the arguments followed by the password. Throws AutomationError
+// (file not found, with the program's path, never the password) when it cannot be started.
 void StartClaimStatusSync(const QStringList& arguments, const QString& password);
 
 // Tests observe the start in place of a real process: program path, arguments, password.
