@@ -10,6 +10,7 @@
 
 #include "host/host_objects.h"
 #include "host/procedures.h"
+#include "host/sample_edition.h"
 #include "host/sampledata.h"
 #include "platform/db/db.h"
 
@@ -82,6 +83,7 @@ void createSampleHospital(const QString& dataFolder) {
         if (!QFile::rename(databaseFile(staging.path(), name), databaseFile(folder, name)))
             throw HospitalError("Cannot move the database " + name + " into " + folder);
     }
+    markSampleEdition(folder);
 }
 
 void freshHospitalCopy(const QString& targetFolder) {

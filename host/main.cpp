@@ -11,9 +11,14 @@
 #include "host/hospital.h"
 #include "host/host_objects.h"
 #include "host/module_startup.h"
+#include "host/sample_edition.h"
 #include "platform/os/os.h"
 
 int main(int argc, char** argv) {
+    // With no display to open (a terminal session, CI), windows are drawn offscreen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("eclaims-host");
 
@@ -46,6 +51,7 @@ int main(int argc, char** argv) {
         }
         platform::os::setComponentFolder(component);
 
+        out << host::setAsideOutdatedSample(data);
         host::createSampleHospital(data);
         host::Hospital hospital = host::openHospital(data);
         out << host::describeHospital(hospital);
