@@ -4,6 +4,7 @@
 // objects that nothing references.
 
 #include "host/procedures.h"
+#include "host/procedures_records.h"
 #include "host/sampledata.h"
 #include "host/sampledata_settings.h"
 
@@ -11,6 +12,10 @@ namespace host {
 
 void registerProcedures(platform::db::Connection& db) {
     registerMemberProcedures(db);
+    registerPatientProcedures(db);
+    registerClaimFormProcedures(db);
+    registerConfinementProcedures(db);
+    registerEligibilityProcedures(db);
 }
 
 namespace sample {
