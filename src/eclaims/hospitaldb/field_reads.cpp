@@ -1,0 +1,49 @@
+#include "eclaims/hospitaldb/field_reads.h"
+
+#include <QDateTime>
+
+#include "eclaims/shell/modUtils.h"
+
+namespace eclaims::modLocalDBData {
+
+QVariant DateValue(const QVariant& stored) {
+    if (stored.isNull() || stored.metaType().id() != QMetaType::QString) return stored;
+    const QString s = stored.toString();
+    // Only the stored form is a date here: other texts in a date column stay as they are.
+    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz"}) {
+        const QDateTime dt = QDateTime::fromString(s, f);
+        if (dt.isValid()) return dt;
+    }
+    const QDate d = QDate::fromString(s, "yyyy-MM-dd");
+    if (d.isValid()) return QDateTime(d, QTime(0, 0));
+    return stored;
+}
+
+QString ReadDateText(const platform::db::Recordset& rs, const QString& column) {
+    return modUtils::NullToString(DateValue(rs.value(column)), true);
+}
+
+QString DirectDateText(const platform::db::Recordset& rs, const QString& column) {
+    const QVariant v = rs.value(column);
+    if (v.isNull()) (void)rs.text(column);  // fails: NULL cannot be read directly
+    const QVariant d = DateValue(v);
+    if (d.metaType().id() == QMetaType::QDateTime) return modUtils::NullToString(d, false);
+    return v.toString();
+}
+
+QVariant DateParameter(const QString& text) {
+    if (text.trimmed().isEmpty()) return QVariant();
+    const QDateTime dt = modUtils::ParseDateText(text);
+    if (!dt.isValid())
+        throw platform::db::DbError(
+            "Conversion failed when converting date and/or time from character string.");
+    return dt;
+}
+
+qint16 ReadInt16(const platform::db::Recordset& rs, const QString& column) {
+    const qint64 v = rs.integer(column);
+    if (v < -32768 || v > 32767) throw platform::db::DbError("Overflow");
+    return qint16(v);
+}
+
+}  // namespace eclaims::modLocalDBData
