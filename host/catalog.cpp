@@ -6,6 +6,7 @@
 #include "host/procedures.h"
 #include "host/procedures_records.h"
 #include "host/sampledata.h"
+#include "host/sampledata_records.h"
 #include "host/sampledata_settings.h"
 
 namespace host {
@@ -25,6 +26,11 @@ const std::vector<Step>& steps() {
         {"member types", fillMemberTypes}, {"employers", fillEmployers},   {"doctors", fillDoctors},
         {"families", fillFamilies},        {"admissions", fillAdmissions}, {"users", fillUsers},
         {"claims settings", fillClaimsSettings},
+        {"claim rows", fillClaimRows},
+        {"eligibility checks", fillEligibilityChecks},
+        {"claim forms", fillClaimForms},
+        {"confinement", fillConfinement},
+        {"patient problems", fillPatientProblems},
     };
     return kSteps;
 }
