@@ -71,14 +71,19 @@ const ClassSpec kElectronicConfirmationResponse{
 const ClassSpec kHospital{"Hospital", {"AccreCode", "HospitalName", "PMCCNo"}, {}, {}};
 const ClassSpec kHospitalResponse{"HospitalResponse", {}, {}, {{"Hospital", &kHospital}}};
 
-#define ECLAIMS_CHARGE_TEXTS                                                                  \
-    "PayeeType", "PayeeCode", "PayeeName", "RMBD", "DRUGS", "XRAY", "OPRM", "SPFee", "GPFee", \
-        "SURFee", "ANESFee", "GrossAmount", "TaxAmount", "NetAmount"
-
-const ClassSpec kVoucherCharge{"VoucherCharge", {ECLAIMS_CHARGE_TEXTS}, {}, {}};
+const ClassSpec kVoucherCharge{
+    "VoucherCharge",
+    {"PayeeType", "PayeeCode", "PayeeName", "RMBD", "DRUGS", "XRAY", "OPRM", "SPFee", "GPFee",
+     "SURFee", "ANESFee", "GrossAmount", "TaxAmount", "NetAmount"},
+    {},
+    {}};
+// A payee's totals: the charge texts, then the cheque.
 const ClassSpec kVoucherPayee{
-    "VoucherPayee", {ECLAIMS_CHARGE_TEXTS, "CheckNo", "CheckDate"}, {}, {}};
-#undef ECLAIMS_CHARGE_TEXTS
+    "VoucherPayee",
+    {"PayeeType", "PayeeCode", "PayeeName", "RMBD", "DRUGS", "XRAY", "OPRM", "SPFee", "GPFee",
+     "SURFee", "ANESFee", "GrossAmount", "TaxAmount", "NetAmount", "CheckNo", "CheckDate"},
+    {},
+    {}};
 
 const ClassSpec kVoucherSummary{
     "VoucherSummary", {"NumberOfClaims", "TotalAmount"}, {}, {{"Payee", &kVoucherPayee}}};
