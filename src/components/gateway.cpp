@@ -389,15 +389,24 @@ QVariant GatewayObject::validate(const QString& member, const QVariantList& args
     if (!f.open(QIODevice::ReadOnly)) {
         messages << QStringLiteral("Cannot read the document %1.").arg(path);
     } else {
+        const QString text = QString::fromUtf8(f.readAll());
         try {
-            doc = Document::parse(readablePayload(QString::fromUtf8(f.readAll())));
-            messages << platform::xml::validateAgainstDtd(*doc, dtdPath).messages;
+            if (isEnvelope(text)) {
+                // Written encrypted: checked as its plain text.
+                doc = Document::parse(readablePayload(text));
+                messages << platform::xml::validateAgainstDtd(*doc, dtdPath).messages;
+            } else {
+                messages << platform::xml::validateFileAgainstDtd(path, dtdPath).messages;
+                if (cf5) doc = Document::parse(text);
+            }
         } catch (const AutomationError& e) {
             messages
                 << QStringLiteral("Cannot decrypt the document %1: %2").arg(path, e.description());
         } catch (const XmlError& e) {
-            messages << QStringLiteral("The document %1 is not well-formed XML: %2")
-                            .arg(path, e.message());
+            // The file check has already said why the document is not XML.
+            if (isEnvelope(text))
+                messages << QStringLiteral("The document %1 is not well-formed XML: %2")
+                                .arg(path, e.message());
         }
     }
 

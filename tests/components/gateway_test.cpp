@@ -421,7 +421,8 @@ TEST_F(GatewayDtdCheck, ValidDocumentGivesNoMessageAndEveryFaultIsListed) {
               R"(<eCLAIMS><eTRANSMITTAL><CLAIM pClaimNumber="C2"/></eTRANSMITTAL></eCLAIMS>)")
             .contains("\"C1\""));
 
-    // A document that cannot be read is a message, never a pass.
+    // A document that is not XML, or cannot be read, is a message, never a pass.
+    EXPECT_NE(check("<CF5 pHospitalCode=\"H1\">", claim), "");
     QFile::remove(doc_);
     EXPECT_NE(call("ValidateESOAXmlToDtd", {doc_, dtd_}).toString(), "");
 }
