@@ -882,7 +882,8 @@ struct ClaimsService::State {
         for (const Element& e : claimElements) {
             const QString number = e.attribute("pClaimNumber").trimmed();
             if (number.isEmpty()) {
-                remarks.append(Remark{"CLM-001", "A CLAIM WITHOUT A CLAIM NUMBER WAS NOT RECEIVED."});
+                remarks.append(
+                    Remark{"CLM-001", "A CLAIM WITHOUT A CLAIM NUMBER WAS NOT RECEIVED."});
                 continue;
             }
             if (seen.contains(number)) {
