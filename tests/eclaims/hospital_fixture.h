@@ -1,0 +1,97 @@
+#pragma once
+// A module test over a fresh copy of the sample hospital opened as the host opens it: its
+// stored procedures registered and its user installed as the module's gQueltaUser. The name
+// suffixes are loaded and every switch is off; a test turns on the switches it needs.
+
+#include <QStringList>
+#include <ostream>
+
+#include "eclaims/hospitaldb/schema_setup.h"
+#include "eclaims/shell/clsProgramSettings.h"
+#include "eclaims/shell/clsUtilities.h"
+#include "eclaims/shell/globals.h"
+#include "host/hospital.h"
+#include "host/host_objects.h"
+#include "module_fixture.h"
+#include "platform/db/db.h"
+#include "support/support.h"
+
+// Texts in the messages of failed checks.
+inline std::ostream& operator<<(std::ostream& os, const QString& s) {
+    return os << s.toStdString();
+}
+
+namespace testsupport {
+
+struct HospitalFixture : ::testing::Test {
+    Sandbox sandbox;
+    TempDir data;
+    host::Hospital hospital;
+    std::shared_ptr<platform::db::Connection> conn;
+
+    void SetUp() override {
+        host::freshHospitalCopy(data.path());
+        hospital = host::openHospital(data.path());
+        conn = hospital.connection;
+        eclaims::gQueltaUser = hospital.user;
+        conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsProgramSettings");
+        eclaims::modLocalDBNewFields::CreateUtilityTable();
+        eclaims::gUtilities.reset();
+        eclaims::Utilities().LoadUtilities();
+        reloadSwitches();
+        eclaims::gSuffixForPatient = eclaims::gPatientHasSuffix = eclaims::gMemberHasSuffix = false;
+    }
+    void TearDown() override {
+        eclaims::gQueltaUser.reset();
+        eclaims::gUtilities.reset();
+        eclaims::gProgramSettings.reset();
+        eclaims::gSuffixForPatient = eclaims::gPatientHasSuffix = eclaims::gMemberHasSuffix = false;
+    }
+    platform::ui::ScriptedService& ui() { return sandbox.ui(); }
+
+    void reloadSwitches() {
+        eclaims::gProgramSettings.reset();
+        eclaims::ProgramSettings().LoadProgramSettings();
+    }
+    void turnOn(const char* switchId) {
+        conn->Execute(
+            "INSERT INTO MEDICARE.tbMedEClaimsProgramSettings (Id, Description) VALUES (?, '1')",
+            {QString(switchId)});
+        reloadSwitches();
+    }
+
+    // The first column of the first row as text; "<none>" without a row, "<null>" for NULL.
+    QString scalar(const QString& sql, const platform::db::Params& p = {}) {
+        auto rs = conn->OpenClient(sql, p);
+        if (rs.eof()) return "<none>";
+        return rs.value(0).isNull() ? QString("<null>") : rs.value(0).toString();
+    }
+    int count(const QString& table, const QString& where = "1 = 1",
+              const platform::db::Params& p = {}) {
+        return scalar(QString("SELECT COUNT(*) FROM %1 WHERE %2").arg(table, where), p).toInt();
+    }
+    // Every row of a statement, its columns joined by "|" (NULL as "<null>").
+    QStringList rows(const QString& sql, const platform::db::Params& p = {}) {
+        QStringList out;
+        auto rs = conn->OpenClient(sql, p);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList cols;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                cols << (rs.value(i).isNull() ? QString("<null>") : rs.value(i).toString());
+            out << cols.join("|");
+        }
+        return out;
+    }
+    // Replaces a stored procedure by one that only records the parameters of each call.
+    std::shared_ptr<QList<platform::db::Params>> spyOn(const QString& procedure) {
+        auto calls = std::make_shared<QList<platform::db::Params>>();
+        conn->RegisterProcedure(procedure,
+                                [calls](platform::db::Connection&, const platform::db::Params& p) {
+                                    calls->append(p);
+                                    return platform::db::Recordset();
+                                });
+        return calls;
+    }
+};
+
+}  // namespace testsupport
