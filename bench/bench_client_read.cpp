@@ -30,7 +30,8 @@ struct World {
         for (int r = 0; r < kRows; ++r) {
             QVariantList v;
             for (int c = 0; c < kColumns; ++c) v << QString("row %1 column %2").arg(r).arg(c);
-            conn->Execute(QString("INSERT INTO MEDICARE.tbWide VALUES (%1)").arg(marks.join(",")), v);
+            conn->Execute(QString("INSERT INTO MEDICARE.tbWide VALUES (%1)").arg(marks.join(",")),
+                          v);
         }
         tx.commit();
         select = "SELECT * FROM MEDICARE.tbWide";
@@ -52,8 +53,9 @@ void ClientReadThroughConnection(benchmark::State& state) {
             for (int c = 0; c < kColumns; ++c) chars += rs.value(c).toString().size();
         benchmark::DoNotOptimize(chars);
     }
-    state.counters["time_per_row"] = benchmark::Counter(
-        double(state.iterations()) * kRows, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_row"] =
+        benchmark::Counter(double(state.iterations()) * kRows,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BareSqliteRead(benchmark::State& state) {
@@ -66,15 +68,17 @@ void BareSqliteRead(benchmark::State& state) {
         qint64 chars = 0;
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int c = 0; c < kColumns; ++c)
-                chars += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                           sqlite3_column_bytes(st, c))
-                             .size();
+                chars +=
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                      sqlite3_column_bytes(st, c))
+                        .size();
         sqlite3_finalize(st);
         benchmark::DoNotOptimize(chars);
     }
     sqlite3_close(db);
-    state.counters["time_per_row"] = benchmark::Counter(
-        double(state.iterations()) * kRows, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_row"] =
+        benchmark::Counter(double(state.iterations()) * kRows,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(ClientReadThroughConnection)->Unit(benchmark::kMillisecond);

@@ -28,14 +28,15 @@ QString currentSampleEdition() {
 
 void markSampleEdition(const QString& dataFolder) {
     QFile f(QDir(dataFolder).filePath(kEditionFile));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(currentSampleEdition().toLatin1());
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(currentSampleEdition().toLatin1());
 }
 
 QString setAsideOutdatedSample(const QString& dataFolder) {
     if (!hospitalExists(dataFolder)) return {};
     QFile f(QDir(dataFolder).filePath(kEditionFile));
-    const QString stored = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed()
-                                                       : QString();
+    const QString stored =
+        f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).trimmed() : QString();
     f.close();
     if (stored == currentSampleEdition()) return {};
     const QString folder = QDir::cleanPath(QDir(dataFolder).absolutePath());
@@ -44,8 +45,9 @@ QString setAsideOutdatedSample(const QString& dataFolder) {
     if (!QDir().rename(folder, aside))
         throw HospitalError("The sample hospital in " + folder +
                             " was made by an older build and cannot be moved aside");
-    return QString("The sample hospital made by an older build was moved to %1; a new one is "
-                   "created.\n")
+    return QString(
+               "The sample hospital made by an older build was moved to %1; a new one is "
+               "created.\n")
         .arg(aside);
 }
 

@@ -58,22 +58,6 @@ CREATE TABLE MEDICARE.tbMedEClaimsUserLogs (
     Version     TEXT COLLATE NOCASE
 );
 
--- The supporting documents uploaded for an admission. The module adds TableName at start-up.
-CREATE TABLE IF NOT EXISTS MEDICARE.tbMedSupportingDocuments (
-    IdNum         TEXT COLLATE NOCASE,
-    DocumentCode  TEXT COLLATE NOCASE,
-    DocumentUrl   TEXT COLLATE NOCASE,
-    UploadedBy    TEXT COLLATE NOCASE,
-    UploadedDate  TEXT COLLATE NOCASE,
-    IsRequired    INTEGER,
-    EncryptedData TEXT COLLATE NOCASE,
-    RawFileName   TEXT COLLATE NOCASE,
-    FileType      TEXT COLLATE NOCASE,
-    PPCode        TEXT COLLATE NOCASE,
-    DatabaseName  TEXT COLLATE NOCASE,
-    IsSubmitted   INTEGER
-);
-
 -- The departments each employee belongs to.
 CREATE TABLE PASSWORD.tbPasswordMain (
     EmployeeID   TEXT COLLATE NOCASE NOT NULL,

@@ -13,11 +13,17 @@ std::mutex& registryMutex() {
     static std::mutex m;
     return m;
 }
-QString key(const QString& progId) { return progId.toLower(); }
+QString key(const QString& progId) {
+    return progId.toLower();
+}
 }  // namespace
 
-QVariant Object::call(const QString& member, const QVariantList&) { noSuchMember(member); }
-QVariant Object::get(const QString& property) const { noSuchMember(property); }
+QVariant Object::call(const QString& member, const QVariantList&) {
+    noSuchMember(member);
+}
+QVariant Object::get(const QString& property) const {
+    noSuchMember(property);
+}
 
 void Object::noSuchMember(const QString& member) const {
     throw AutomationError(QStringLiteral("Object doesn't support this property or method: %1.%2")
@@ -30,7 +36,9 @@ QVariant PropertyBag::get(const QString& property) const {
     return it->second;
 }
 
-QVariant toVariant(const ObjectPtr& o) { return QVariant::fromValue(o); }
+QVariant toVariant(const ObjectPtr& o) {
+    return QVariant::fromValue(o);
+}
 
 ObjectPtr toObject(const QVariant& v) {
     if (v.canConvert<ObjectPtr>() && v.metaType() == QMetaType::fromType<ObjectPtr>())
@@ -51,9 +59,13 @@ ObjectPtr createObject(const QString& progId) {
         auto it = registry().find(key(progId));
         if (it != registry().end()) f = it->second;
     }
-    if (!f) throw AutomationError(QStringLiteral("ActiveX component can't create object: %1").arg(progId));
+    if (!f)
+        throw AutomationError(
+            QStringLiteral("ActiveX component can't create object: %1").arg(progId));
     ObjectPtr o = f();
-    if (!o) throw AutomationError(QStringLiteral("ActiveX component can't create object: %1").arg(progId));
+    if (!o)
+        throw AutomationError(
+            QStringLiteral("ActiveX component can't create object: %1").arg(progId));
     return o;
 }
 

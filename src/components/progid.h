@@ -16,7 +16,7 @@
 namespace components {
 
 class AutomationError : public std::runtime_error {
-public:
+  public:
     explicit AutomationError(const QString& description)
         : std::runtime_error(description.toStdString()) {}
     QString description() const { return QString::fromStdString(what()); }
@@ -26,7 +26,7 @@ class Object;
 using ObjectPtr = std::shared_ptr<Object>;
 
 class Object {
-public:
+  public:
     virtual ~Object() = default;
     virtual QString progId() const = 0;
     // A method call. The default raises the error of a member the object does not have.
@@ -34,21 +34,21 @@ public:
     // A property read. The default raises the same error.
     virtual QVariant get(const QString& property) const;
 
-protected:
+  protected:
     [[noreturn]] void noSuchMember(const QString& member) const;
 };
 
 // An answer object: named properties holding text, nested objects or lists of objects.
 // Reading a property it does not have raises the late-bound call's error.
 class PropertyBag : public Object {
-public:
+  public:
     explicit PropertyBag(QString progId) : progId_(std::move(progId)) {}
     QString progId() const override { return progId_; }
     QVariant get(const QString& property) const override;
     void set(const QString& property, const QVariant& value) { props_[property.toLower()] = value; }
     bool has(const QString& property) const { return props_.count(property.toLower()) > 0; }
 
-private:
+  private:
     QString progId_;
     std::map<QString, QVariant> props_;  // names compare without regard to case
 };
@@ -70,13 +70,13 @@ bool isRegistered(const QString& progId);
 
 // Registers a factory for the life of a scope, restoring the previous one afterwards.
 class ScopedProgId {
-public:
+  public:
     ScopedProgId(QString progId, Factory factory);
     ~ScopedProgId();
     ScopedProgId(const ScopedProgId&) = delete;
     ScopedProgId& operator=(const ScopedProgId&) = delete;
 
-private:
+  private:
     QString progId_;
     Factory previous_;
 };

@@ -11,7 +11,7 @@
 namespace testsupport {
 
 class FakeUser : public eclaims::IQueltaUser {
-public:
+  public:
     explicit FakeUser(std::shared_ptr<platform::db::Connection> c) : conn(std::move(c)) {}
     std::shared_ptr<platform::db::Connection> SQLConnection() const override { return conn; }
     QString EmployeeCode() const override { return employeeCode; }

@@ -15,10 +15,12 @@ struct StatementFrame : ModuleFixture {
         ModuleFixture::SetUp();
         conn->ExecuteScript("CREATE TABLE MEDICARE.tbValues (Id INTEGER PRIMARY KEY, V);");
     }
-    void put(const QVariant& v) { conn->Execute("INSERT INTO MEDICARE.tbValues (V) VALUES (?)", {v}); }
+    void put(const QVariant& v) {
+        conn->Execute("INSERT INTO MEDICARE.tbValues (V) VALUES (?)", {v});
+    }
     QString scalar(bool addOne, bool asText) {
-        return modLocalDBData::GetScalarValue("SELECT V AS Value FROM MEDICARE.tbValues", {}, addOne,
-                                              asText);
+        return modLocalDBData::GetScalarValue("SELECT V AS Value FROM MEDICARE.tbValues", {},
+                                              addOne, asText);
     }
 };
 
@@ -32,24 +34,19 @@ TEST_F(StatementFrame, ScalarValueFollowsItsTableOfCases) {
         bool addOne, asText;
         const char* expected;
     } cases[] = {
-        {" abc ", false, true, "ABC"},
-        {QVariant(), false, true, ""},
-        {QVariant(), false, false, "0"},
-        {QVariant(), true, false, "1"},
-        {7, false, false, "7"},
-        {7, true, false, "8"},
-        {"12ab", false, false, "12"},
-        {"x12", false, false, "0"},
-        {"x12", true, false, "1"},
-        {"-3.5", false, false, "-3.5"},
-        {"2.5", true, false, "3.5"},
-        {"123456789012345", true, false, "123456789012346"},
+        {" abc ", false, true, "ABC"},   {QVariant(), false, true, ""},
+        {QVariant(), false, false, "0"}, {QVariant(), true, false, "1"},
+        {7, false, false, "7"},          {7, true, false, "8"},
+        {"12ab", false, false, "12"},    {"x12", false, false, "0"},
+        {"x12", true, false, "1"},       {"-3.5", false, false, "-3.5"},
+        {"2.5", true, false, "3.5"},     {"123456789012345", true, false, "123456789012346"},
     };
     for (const auto& c : cases) {
         conn->Execute("DELETE FROM MEDICARE.tbValues");
         put(c.stored);
         EXPECT_EQ(scalar(c.addOne, c.asText), QString(c.expected))
-            << c.stored.toString().toStdString() << " addOne=" << c.addOne << " asText=" << c.asText;
+            << c.stored.toString().toStdString() << " addOne=" << c.addOne
+            << " asText=" << c.asText;
     }
     EXPECT_FALSE(ui().anyShown());
 }

@@ -72,8 +72,8 @@ TEST_F(DbFixture, UpdatableReadAddsOneRowWithColumnsSetByName) {
 }
 
 TEST_F(DbFixture, ValuesNeverAlterTheStatement) {
-    const QStringList values = {"O'NEIL", "[x]]", "'); DROP TABLE MEDICARE.tbPeople; --",
-                                "a\"b`c", "Robert'); DELETE FROM MEDICARE.tbPeople WHERE ('1'='1"};
+    const QStringList values = {"O'NEIL", "[x]]", "'); DROP TABLE MEDICARE.tbPeople; --", "a\"b`c",
+                                "Robert'); DELETE FROM MEDICARE.tbPeople WHERE ('1'='1"};
     for (const QString& v : values)
         conn->Execute("INSERT INTO MEDICARE.tbPeople (Name) VALUES (?)", {v});
     auto rs = conn->OpenClient("SELECT Name FROM MEDICARE.tbPeople ORDER BY Id");
@@ -134,11 +134,13 @@ TEST_F(DbFixture, IdentifiersFromValuesAreCheckedThenQuoted) {
     EXPECT_EQ(Connection::QuoteIdentifier("say \"hi\""), "\"say \"\"hi\"\"\"");
     conn->ExecuteScript("CREATE TABLE MEDICARE.\"odd]name\" (Id INTEGER);");
     EXPECT_EQ(conn->QuoteTable("medicare", "ODD]NAME"), "\"MEDICARE\".\"odd]name\"");
-    conn->Execute(QString("INSERT INTO %1 (Id) VALUES (?)").arg(conn->QuoteTable("MEDICARE", "odd]name")),
-                  {5});
-    EXPECT_EQ(conn->OpenClient(QString("SELECT Id FROM %1").arg(conn->QuoteTable("MEDICARE", "odd]name")))
-                  .recordCount(),
-              1);
+    conn->Execute(
+        QString("INSERT INTO %1 (Id) VALUES (?)").arg(conn->QuoteTable("MEDICARE", "odd]name")),
+        {5});
+    EXPECT_EQ(
+        conn->OpenClient(QString("SELECT Id FROM %1").arg(conn->QuoteTable("MEDICARE", "odd]name")))
+            .recordCount(),
+        1);
     EXPECT_THROW(conn->QuoteDatabase("MEDICARE]; DROP TABLE x; --"), DbError);
     EXPECT_THROW(conn->QuoteTable("MEDICARE", "tbPeople]; DROP TABLE tbPeople; --"), DbError);
     EXPECT_THROW(conn->QuoteDatabase("NoSuchDb"), DbError);
@@ -150,8 +152,7 @@ TEST_F(DbFixture, CatalogueListsDatabasesTablesAndColumns) {
     EXPECT_TRUE(conn->Databases().contains("MEDICARE"));
     EXPECT_TRUE(conn->HasTable("MEDICARE", "TBPEOPLE"));
     EXPECT_FALSE(conn->HasTable("PATIENT_DATA", "tbPeople"));
-    EXPECT_EQ(conn->Columns("MEDICARE", "tbPeople"),
-              QStringList({"Id", "Name", "Note", "Born"}));
+    EXPECT_EQ(conn->Columns("MEDICARE", "tbPeople"), QStringList({"Id", "Name", "Note", "Born"}));
     EXPECT_TRUE(conn->HasColumn("MEDICARE", "tbPeople", "NOTE"));
     EXPECT_FALSE(conn->HasColumn("MEDICARE", "tbPeople", "Missing"));
 }
@@ -167,8 +168,7 @@ TEST_F(DbFixture, DatabasesPastTheAttachLimitAreAttachedWhenNamed) {
     // Reopen: only what statements name gets attached.
     auto again = Connection::open(tmp.path());
     for (int year = 2010; year <= 2026; ++year) {
-        auto rs = again->OpenClient(
-            QString("SELECT Year FROM Patient_Files_%1.tbFiles").arg(year));
+        auto rs = again->OpenClient(QString("SELECT Year FROM Patient_Files_%1.tbFiles").arg(year));
         ASSERT_EQ(rs.recordCount(), 1) << year;
         EXPECT_EQ(rs.integer("Year"), year);
     }
@@ -215,7 +215,8 @@ TEST_F(DbFixture, TwoConnectionsDrawingTheNextNumberNeverCollide) {
         auto c = Connection::open(tmp.path());
         for (int i = 0; i < count; ++i) {
             Connection::Transaction tx(*c);
-            auto rs = c->OpenClient("SELECT COALESCE(MAX(N), 0) + 1 AS Value FROM MEDICARE.tbNumbers");
+            auto rs =
+                c->OpenClient("SELECT COALESCE(MAX(N), 0) + 1 AS Value FROM MEDICARE.tbNumbers");
             c->Execute("INSERT INTO MEDICARE.tbNumbers (N) VALUES (?)", {rs.integer("Value")});
             tx.commit();
         }

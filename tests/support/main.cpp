@@ -1,7 +1,7 @@
 // Test entry: a QApplication on the offscreen platform, so that windows can be built and
 // rendered without a display.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,7 +1,7 @@
 #include "support.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QWidget>
@@ -10,7 +10,9 @@
 
 namespace testsupport {
 
-TempDir::TempDir() { dir_.setAutoRemove(true); }
+TempDir::TempDir() {
+    dir_.setAutoRemove(true);
+}
 
 Sandbox::Sandbox()
     : ui_(std::make_shared<platform::ui::ScriptedService>()),
@@ -43,7 +45,9 @@ Sandbox::~Sandbox() {
     platform::ui::installModalRunner(nullptr);
 }
 
-QString Sandbox::componentFolder() const { return tmp_.file("component"); }
+QString Sandbox::componentFolder() const {
+    return tmp_.file("component");
+}
 
 QByteArray readFile(const QString& path) {
     QFile f(path);
@@ -69,6 +73,8 @@ QString saveScreenshot(QWidget* w, const QString& name) {
 QString sourcePath(const QString& relative) {
     return QDir(ECLAIMS_SOURCE_DIR).filePath(relative);
 }
-QString buildPath(const QString& relative) { return QDir(ECLAIMS_BINARY_DIR).filePath(relative); }
+QString buildPath(const QString& relative) {
+    return QDir(ECLAIMS_BINARY_DIR).filePath(relative);
+}
 
 }  // namespace testsupport

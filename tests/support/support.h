@@ -16,12 +16,12 @@ namespace testsupport {
 
 // A temporary folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir();
     QString path() const { return dir_.path(); }
     QString file(const QString& name) const { return dir_.filePath(name); }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 
@@ -29,7 +29,7 @@ private:
 // temporary folder, installs the scripted ui service and modal runner, and restores all of it
 // (and the real clock) at the end of the scope.
 class Sandbox {
-public:
+  public:
     Sandbox();
     ~Sandbox();
     QString root() const { return tmp_.path(); }
@@ -37,7 +37,7 @@ public:
     platform::ui::ScriptedService& ui() { return *ui_; }
     platform::ui::ScriptedModalRunner& modal() { return *modal_; }
 
-private:
+  private:
     TempDir tmp_;
     std::shared_ptr<platform::ui::ScriptedService> ui_;
     std::shared_ptr<platform::ui::ScriptedModalRunner> modal_;
@@ -58,4 +58,6 @@ QString buildPath(const QString& relative);
 }  // namespace testsupport
 
 // Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}

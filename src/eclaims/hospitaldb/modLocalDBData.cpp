@@ -16,7 +16,9 @@ platform::db::Connection& Db() {
     return *conn;
 }
 
-QString CurrentEmployeeCode() { return requireHost(gQueltaUser).EmployeeCode(); }
+QString CurrentEmployeeCode() {
+    return requireHost(gQueltaUser).EmployeeCode();
+}
 
 void ReportFailure(const QString& description) {
     platform::ui::message(description, platform::ui::Icon::Critical, platform::ui::Buttons::Ok);
@@ -61,15 +63,17 @@ QString NumberText(double value) {
 }
 
 QString GetScalarValue(const QString& Sql, const Params& params, bool AddOne, bool AsText) {
-    return Guarded<QString>([&]() -> QString {
-        Recordset rs = Db().OpenClient(Sql, params);
-        if (rs.recordCount() == 0) return QString("");
-        const QString text = ReadText(rs, "Value");
-        if (AsText) return text;
-        double n = LeadingNumber(text);
-        if (AddOne) n += 1;
-        return NumberText(n);
-    }, QString(""));
+    return Guarded<QString>(
+        [&]() -> QString {
+            Recordset rs = Db().OpenClient(Sql, params);
+            if (rs.recordCount() == 0) return QString("");
+            const QString text = ReadText(rs, "Value");
+            if (AsText) return text;
+            double n = LeadingNumber(text);
+            if (AddOne) n += 1;
+            return NumberText(n);
+        },
+        QString(""));
 }
 
 }  // namespace eclaims::modLocalDBData

@@ -16,13 +16,13 @@ class Connection;
 namespace eclaims {
 
 class AutomationError : public std::runtime_error {
-public:
+  public:
     explicit AutomationError(const QString& m) : std::runtime_error(m.toStdString()) {}
 };
 
 // The logged-in user, with the open connection to the hospital's databases.
 class IQueltaUser {
-public:
+  public:
     virtual ~IQueltaUser() = default;
     virtual std::shared_ptr<platform::db::Connection> SQLConnection() const = 0;
     virtual QString EmployeeCode() const = 0;
@@ -34,7 +34,7 @@ public:
 
 // The host's report engine.
 class IQueltaClass {
-public:
+  public:
     virtual ~IQueltaClass() = default;
     virtual void setQueltaUser(std::shared_ptr<IQueltaUser> user) = 0;
     virtual void setUseDefaultDatabase(bool value) = 0;
@@ -45,14 +45,14 @@ public:
 
 // One member type of the host's collection.
 class IMedicareTypeItem {
-public:
+  public:
     virtual ~IMedicareTypeItem() = default;
     virtual QString TypeName() const = 0;
     virtual QString Key() const = 0;
 };
 
 class IMedicareTypeCollection {
-public:
+  public:
     virtual ~IMedicareTypeCollection() = default;
     virtual int count() const = 0;
     // 1-based, as the host's collection; throws AutomationError outside 1..count.
@@ -60,14 +60,14 @@ public:
 };
 
 class IMedicareType {
-public:
+  public:
     virtual ~IMedicareType() = default;
     virtual std::shared_ptr<IMedicareTypeCollection> AllTypes() const = 0;
 };
 
 // Host objects that subsystems 1 to 3 only store; later windows call members on some of them.
 class IHostObject {
-public:
+  public:
     virtual ~IHostObject() = default;
     virtual QString hostObjectName() const = 0;
 };

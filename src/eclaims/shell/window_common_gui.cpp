@@ -16,10 +16,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     setRowCount(1);
-    connect(this, &QTableWidget::currentCellChanged, this,
-            [this](int r, int, int pr, int) {
-                if (r != pr) emit RowColChange();
-            });
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int, int pr, int) {
+        if (r != pr) emit RowColChange();
+    });
 }
 
 void FlexGrid::setFormatString(const QString& format) {
@@ -56,7 +55,9 @@ int FlexGrid::colWidth(int col) const {
     return isColumnHidden(col) ? 0 : columnWidth(col) * 15;
 }
 
-void FlexGrid::setRows(int rows) { setRowCount(qMax(0, rows - 1)); }
+void FlexGrid::setRows(int rows) {
+    setRowCount(qMax(0, rows - 1));
+}
 
 QString FlexGrid::TextMatrix(int row, int col) const {
     if (row == 0) {
@@ -88,7 +89,9 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     it->setText(text);
 }
 
-int FlexGrid::Row() const { return currentRow() < 0 ? 0 : currentRow() + 1; }
+int FlexGrid::Row() const {
+    return currentRow() < 0 ? 0 : currentRow() + 1;
+}
 
 void FlexGrid::setRow(int row) {
     if (row >= 1 && row <= rowCount()) {

@@ -12,13 +12,15 @@
 namespace eclaims {
 
 // Window geometry is given in twips; the screen has 15 twips to the pixel.
-constexpr int Twips(int twips) { return twips / 15; }
+constexpr int Twips(int twips) {
+    return twips / 15;
+}
 
 // A read-only grid addressed as a flex grid: Rows counts the header row, TextMatrix(0, c) is
 // the header, the current row is 1-based (0 when the grid has no data row).
 class FlexGrid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     explicit FlexGrid(QWidget* parent = nullptr);
 
     // "<|<Admission#|<Patient Name": one column per '|' piece, the leading '<', '^' or '>'
@@ -50,10 +52,10 @@ public:
     // Data rows of a look-up grid (the blank last row not counted).
     int lookupRowCount() const { return qMax(0, Rows() - 2); }
 
-signals:
+  signals:
     void RowColChange();
 
-private:
+  private:
     QList<Qt::Alignment> align_;
 };
 
@@ -61,7 +63,7 @@ private:
 // and centres on itself during long operations.
 class WaitFrame : public QFrame {
     Q_OBJECT
-public:
+  public:
     WaitFrame(QWidget* window, QPoint parkTwips = QPoint(4080, 8280));
     // Disables the window, centres and repaints the frame, hourglass pointer.
     void showWait();
@@ -71,7 +73,7 @@ public:
 
     std::array<QLabel*, 2> lblProcessing{};
 
-private:
+  private:
     QWidget* window_;
     QPoint park_;
     bool waiting_ = false;

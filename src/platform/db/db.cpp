@@ -45,7 +45,9 @@ sqlite3* rawHandle(const QSqlDatabase& db) {
 
 }  // namespace
 
-QString formatStoredDate(const QDateTime& dt) { return dt.toString(kDateTimeStorageFormat); }
+QString formatStoredDate(const QDateTime& dt) {
+    return dt.toString(kDateTimeStorageFormat);
+}
 
 QDateTime toDateTime(const QVariant& v) {
     if (v.isNull()) return {};
@@ -154,11 +156,9 @@ struct Connection::Impl {
             if (known.count(n)) named.insert(n);
         }
         for (const QString& n : named) {
-            bool isAttached =
-                std::find(attached.begin(), attached.end(), n) != attached.end();
+            bool isAttached = std::find(attached.begin(), attached.end(), n) != attached.end();
             if (!isAttached && int(attached.size()) >= attachLimit) {
-                if (txDepth > 0)
-                    throw DbError("Cannot open another database inside a transaction");
+                if (txDepth > 0) throw DbError("Cannot open another database inside a transaction");
                 detachOne(named);
             }
             attach(n);
@@ -210,7 +210,9 @@ std::shared_ptr<Connection> Connection::open(const QString& dataFolder,
     return c;
 }
 
-QString Connection::dataFolder() const { return d_->folder; }
+QString Connection::dataFolder() const {
+    return d_->folder;
+}
 
 void Connection::CreateDatabase(const QString& name) {
     static const QRegularExpression valid("^[A-Za-z_][A-Za-z0-9_]*$");
@@ -250,7 +252,8 @@ void setColumns(Recordset& rs, QStringList& cols, QHash<QString, int>& index,
     index.clear();
     for (int i = 0; i < rec.count(); ++i) {
         cols << rec.fieldName(i);
-        if (!index.contains(rec.fieldName(i).toLower())) index.insert(rec.fieldName(i).toLower(), i);
+        if (!index.contains(rec.fieldName(i).toLower()))
+            index.insert(rec.fieldName(i).toLower(), i);
     }
 }
 }  // namespace
@@ -426,7 +429,9 @@ QString Connection::QuoteTable(const QString& database, const QString& table) {
     throw DbError(QString("Unknown table: %1.%2").arg(database, table));
 }
 
-QString Connection::NowSql() { return "eclaims_now()"; }
+QString Connection::NowSql() {
+    return "eclaims_now()";
+}
 QString Connection::DaySql(const QString& expression) {
     return QString("date(%1)").arg(expression);
 }
@@ -478,9 +483,13 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
-int Recordset::recordCount() const { return stream_ ? -1 : int(rows_.size()); }
+int Recordset::recordCount() const {
+    return stream_ ? -1 : int(rows_.size());
+}
 
-bool Recordset::eof() const { return stream_ ? stream_->atEnd : pos_ >= int(rows_.size()); }
+bool Recordset::eof() const {
+    return stream_ ? stream_->atEnd : pos_ >= int(rows_.size());
+}
 
 void Recordset::moveNext() {
     if (stream_) {
@@ -495,19 +504,26 @@ void Recordset::moveFirst() {
     pos_ = 0;
 }
 
-int Recordset::indexOf(const QString& name) const { return index_.value(name.toLower(), -1); }
+int Recordset::indexOf(const QString& name) const {
+    return index_.value(name.toLower(), -1);
+}
 
 QVariant Recordset::value(int i) const {
     if (eof()) throw DbError("Either BOF or EOF is True, or the current record has been deleted.");
     if (i < 0 || i >= int(columns_.size()))
-        throw DbError("Item cannot be found in the collection corresponding to the requested name or ordinal.");
+        throw DbError(
+            "Item cannot be found in the collection corresponding to the requested name or "
+            "ordinal.");
     return stream_ ? stream_->row.at(i) : rows_[pos_].at(i);
 }
 
 QVariant Recordset::value(const QString& name) const {
     const int i = indexOf(name);
     if (i < 0)
-        throw DbError("Item cannot be found in the collection corresponding to the requested name or ordinal: " + name);
+        throw DbError(
+            "Item cannot be found in the collection corresponding to the requested name or "
+            "ordinal: " +
+            name);
     return value(i);
 }
 

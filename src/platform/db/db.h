@@ -22,7 +22,7 @@
 namespace platform::db {
 
 class DbError : public std::runtime_error {
-public:
+  public:
     explicit DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
@@ -46,7 +46,7 @@ QVariant toStorage(const QVariant& v);
 // A server read walks rows one at a time; it offers only the end-of-rows flag (recordCount()
 // is -1, as an ADO server-side cursor gives).
 class Recordset {
-public:
+  public:
     Recordset();  // an empty row set; defined where Stream is complete
     Recordset(Recordset&&) noexcept;
     Recordset& operator=(Recordset&&) noexcept;
@@ -78,7 +78,7 @@ public:
 
     const QStringList& columns() const { return columns_; }
 
-private:
+  private:
     friend class Connection;
     struct Stream;
     int indexOf(const QString& name) const;
@@ -91,11 +91,11 @@ private:
 
 // The one row that an updatable read adds: every column is set by name, then update() stores it.
 class NewRow {
-public:
+  public:
     void set(const QString& column, const QVariant& value);
     void update();  // runs the insert; throws DbError
 
-private:
+  private:
     friend class Connection;
     NewRow(Connection& c, QString table) : conn_(&c), table_(std::move(table)) {}
     Connection* conn_;
@@ -109,7 +109,7 @@ private:
 using StoredProcedure = std::function<Recordset(Connection&, const Params&)>;
 
 class Connection {
-public:
+  public:
     // Opens the hospital databases found in dataFolder (every "<NAME>.sqlite" file). The first
     // of `mainDatabase` that exists becomes the main database; the others are attached under
     // their names, and those past SQLite's attach limit are attached when a statement names them.
@@ -164,28 +164,28 @@ public:
     // A write transaction: BEGIN IMMEDIATE, so two connections never both draw the same next
     // number. Nested use becomes a savepoint. Rolled back unless commit() is called.
     class Transaction {
-    public:
+      public:
         explicit Transaction(Connection& c);
         ~Transaction();
         void commit();
         Transaction(const Transaction&) = delete;
         Transaction& operator=(const Transaction&) = delete;
 
-    private:
+      private:
         Connection& c_;
         int depth_;
         bool done_ = false;
     };
 
     // SQL pieces that differ between servers.
-    static QString NowSql();                          // the server's current date and time
+    static QString NowSql();                           // the server's current date and time
     static QString DaySql(const QString& expression);  // the calendar day of a date column
 
     // Fails the next statement whose text contains `fragment` with `message` (tests of
     // half-done saves). Empty fragment clears it.
     void InjectFailure(const QString& fragment, const QString& message = "injected failure");
 
-private:
+  private:
     Connection();
     struct Impl;
     std::unique_ptr<Impl> d_;

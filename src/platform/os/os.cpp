@@ -139,7 +139,9 @@ QDateTime now() {
     return QDateTime::currentDateTime();
 }
 
-QDate today() { return now().date(); }
+QDate today() {
+    return now().date();
+}
 
 void setClock(const QDateTime& fixed) {
     State& s = state();

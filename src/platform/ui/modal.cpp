@@ -17,14 +17,14 @@ std::shared_ptr<ModalRunner>& installed() {
 
 // Ends a local event loop when the watched window is hidden or destroyed.
 class CloseWatcher : public QObject {
-public:
+  public:
     CloseWatcher(QWidget* w, QEventLoop* loop) : loop_(loop) { w->installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_->quit();
         return false;
     }
 
-private:
+  private:
     QEventLoop* loop_;
 };
 }  // namespace
@@ -35,7 +35,9 @@ ModalRunner& modalRunner() {
     return qt;
 }
 
-void installModalRunner(std::shared_ptr<ModalRunner> r) { installed() = std::move(r); }
+void installModalRunner(std::shared_ptr<ModalRunner> r) {
+    installed() = std::move(r);
+}
 
 int QtModalRunner::run(QWidget* w) {
     if (!w) return 0;

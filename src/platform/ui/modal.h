@@ -14,7 +14,7 @@ class QWidget;
 namespace platform::ui {
 
 class ModalRunner {
-public:
+  public:
     virtual ~ModalRunner() = default;
     // Shows `w` modally; returns when it is closed (a QDialog's result, else 0).
     virtual int run(QWidget* w) = 0;
@@ -24,12 +24,16 @@ public:
 
 ModalRunner& modalRunner();
 void installModalRunner(std::shared_ptr<ModalRunner> r);
-inline int runModal(QWidget* w) { return modalRunner().run(w); }
-inline void showModeless(QWidget* w) { modalRunner().show(w); }
+inline int runModal(QWidget* w) {
+    return modalRunner().run(w);
+}
+inline void showModeless(QWidget* w) {
+    modalRunner().show(w);
+}
 
 // Qt implementation (the default): QDialog::exec for dialogs, a local event loop otherwise.
 class QtModalRunner : public ModalRunner {
-public:
+  public:
     int run(QWidget* w) override;
     void show(QWidget* w) override;
 };
@@ -37,7 +41,7 @@ public:
 // Test implementation: records the objectName of every window run, calls the script for
 // it (which may fill fields and press buttons), then makes sure the window is hidden.
 class ScriptedModalRunner : public ModalRunner {
-public:
+  public:
     using Script = std::function<void(QWidget*)>;
     void onRun(const QString& objectName, Script s) { scripts_[objectName] = std::move(s); }
     int run(QWidget* w) override;
@@ -45,7 +49,7 @@ public:
     const QStringList& ran() const { return ran_; }
     const QStringList& shownModeless() const { return modeless_; }
 
-private:
+  private:
     std::map<QString, Script> scripts_;
     QStringList ran_;
     QStringList modeless_;

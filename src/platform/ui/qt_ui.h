@@ -8,17 +8,15 @@ class QWidget;
 namespace platform::ui {
 
 class QtService : public Service {
-public:
-    Answer message(const QString& text, Icon icon, Buttons buttons,
-                   const QString& title) override;
-    QString openFile(const QString& caption, const QString& folder,
-                     const QString& filter) override;
+  public:
+    Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title) override;
+    QString openFile(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFile(const QString& caption, const QString& suggestedPath,
                      const QString& filter) override;
     QString chooseFolder(const QString& caption, const QString& folder) override;
     void setWaitCursor(bool on) override;
 
-private:
+  private:
     int waitDepth_ = 0;
 };
 

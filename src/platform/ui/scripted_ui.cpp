@@ -27,7 +27,11 @@ Answer ScriptedService::message(const QString& text, Icon icon, Buttons buttons,
     return a;
 }
 
-ScopedScriptedUi::ScopedScriptedUi() : svc_(std::make_shared<ScriptedService>()) { install(svc_); }
-ScopedScriptedUi::~ScopedScriptedUi() { install(nullptr); }
+ScopedScriptedUi::ScopedScriptedUi() : svc_(std::make_shared<ScriptedService>()) {
+    install(svc_);
+}
+ScopedScriptedUi::~ScopedScriptedUi() {
+    install(nullptr);
+}
 
 }  // namespace platform::ui

@@ -16,7 +16,7 @@ struct ShownMessage {
 };
 
 class ScriptedService : public Service {
-public:
+  public:
     // Next answers to message boxes; when the queue is empty the first button answers
     // (Ok, Abort, Yes, Retry).
     void queueAnswer(Answer a) { answers_.push_back(a); }
@@ -30,8 +30,7 @@ public:
     int waitDepth() const { return wait_; }
     int waitCalls() const { return waitCalls_; }
 
-    Answer message(const QString& text, Icon icon, Buttons buttons,
-                   const QString& title) override;
+    Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title) override;
     QString openFile(const QString&, const QString&, const QString&) override { return next(); }
     QString saveFile(const QString&, const QString&, const QString&) override { return next(); }
     QString chooseFolder(const QString&, const QString&) override { return next(); }
@@ -42,7 +41,7 @@ public:
 
     static Answer firstButton(Buttons b);
 
-private:
+  private:
     QString next() {
         if (choices_.empty()) return {};
         QString c = choices_.front();
@@ -59,13 +58,13 @@ private:
 // Installs a fresh scripted service for the scope of a test and restores the console
 // fallback afterwards.
 class ScopedScriptedUi {
-public:
+  public:
     ScopedScriptedUi();
     ~ScopedScriptedUi();
     ScriptedService& operator*() { return *svc_; }
     ScriptedService* operator->() { return svc_.get(); }
 
-private:
+  private:
     std::shared_ptr<ScriptedService> svc_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 // Used when no service was installed (a program without windows): the message goes to
 // standard error and the first button answers.
 class ConsoleService : public Service {
-public:
+  public:
     Answer message(const QString& text, Icon, Buttons buttons, const QString& title) override {
         std::fprintf(stderr, "[%s] %s\n", qPrintable(title.isEmpty() ? applicationTitle() : title),
                      qPrintable(text));

@@ -14,7 +14,7 @@ enum class Buttons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCa
 enum class Answer { Ok, Cancel, Abort, Retry, Ignore, Yes, No };
 
 class Service {
-public:
+  public:
     virtual ~Service() = default;
     // Shows a message box; an empty title means the application title.
     virtual Answer message(const QString& text, Icon icon, Buttons buttons,
@@ -56,7 +56,7 @@ inline bool askYesNo(const QString& text, const QString& title = {}) {
 
 // Wait cursor for a scope.
 class WaitCursor {
-public:
+  public:
     WaitCursor() { service().setWaitCursor(true); }
     ~WaitCursor() { service().setWaitCursor(false); }
     WaitCursor(const WaitCursor&) = delete;

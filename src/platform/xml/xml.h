@@ -19,7 +19,7 @@ typedef struct _xmlNode xmlNode;
 namespace platform::xml {
 
 class XmlError : public std::runtime_error {
-public:
+  public:
     explicit XmlError(const QString& m) : std::runtime_error(m.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
@@ -29,7 +29,7 @@ class Document;
 // A node inside a document; valid while its document lives. A default-constructed Element
 // is null (isNull()), as a failed selectSingleNode gives.
 class Element {
-public:
+  public:
     Element() = default;
     bool isNull() const { return node_ == nullptr; }
     explicit operator bool() const { return node_ != nullptr; }
@@ -51,8 +51,8 @@ public:
     void remove();  // unlinks and frees the node; the Element becomes null
 
     Element parent() const;
-    Element firstChild() const;     // first element child
-    Element nextSibling() const;    // next element sibling
+    Element firstChild() const;             // first element child
+    Element nextSibling() const;            // next element sibling
     std::vector<Element> children() const;  // element children
     std::vector<Element> children(const QString& name) const;
 
@@ -65,14 +65,14 @@ public:
 
     xmlNode* raw() const { return node_; }
 
-private:
+  private:
     friend class Document;
     explicit Element(xmlNode* n) : node_(n) {}
     xmlNode* node_ = nullptr;
 };
 
 class Document {
-public:
+  public:
     Document();  // an empty document (no root)
     ~Document();
     Document(Document&&) noexcept;
@@ -107,7 +107,7 @@ public:
 
     xmlDoc* raw() const { return doc_; }
 
-private:
+  private:
     explicit Document(xmlDoc* d) : doc_(d) {}
     xmlDoc* doc_ = nullptr;
 };
