@@ -1,0 +1,36 @@
+#include "eclaims/webservice/claim_document_builder.h"
+
+#include "components/progid.h"
+
+namespace eclaims {
+
+namespace {
+ClaimDocumentBuilderFactory& registered() {
+    static ClaimDocumentBuilderFactory f;
+    return f;
+}
+}  // namespace
+
+void SetClaimDocumentBuilderFactory(ClaimDocumentBuilderFactory factory) {
+    registered() = std::move(factory);
+}
+
+std::unique_ptr<IClaimDocumentBuilder> NewClaimDocumentBuilder() {
+    std::unique_ptr<IClaimDocumentBuilder> builder;
+    if (registered()) builder = registered()();
+    if (!builder)
+        throw components::AutomationError(
+            QStringLiteral("The claim document builder is not available."));
+    return builder;
+}
+
+ScopedClaimDocumentBuilder::ScopedClaimDocumentBuilder(ClaimDocumentBuilderFactory factory)
+    : previous_(std::move(registered())) {
+    registered() = std::move(factory);
+}
+
+ScopedClaimDocumentBuilder::~ScopedClaimDocumentBuilder() {
+    registered() = std::move(previous_);
+}
+
+}  // namespace eclaims
