@@ -113,6 +113,13 @@ TEST_F(ClaimForms, DiagnosesComeBackInLineOrder) {
     EXPECT_EQ(third, (Diagnosis{3, "FRACTURE OF RADIUS", "S52.5", "CLOSED REDUCTION", "25600",
                                 "06/29/2026", "L"}));
 
+    // A line without an operation date is still listed.
+    conn->Execute(
+        "UPDATE MEDICARE.tbMedDiagnosis SET DateOfOperation = NULL WHERE IdNum = "
+        "'900001' AND DiagID = 3");
+    EXPECT_EQ(GetDiagnoses("900001").at(2).DateOfOperation, "");
+    EXPECT_FALSE(ui().anyShown());
+
     // A line number beyond the 16-bit range fails the whole read.
     conn->Execute(
         "UPDATE MEDICARE.tbMedDiagnosis SET DiagID = 40000 WHERE IdNum = '900001' "

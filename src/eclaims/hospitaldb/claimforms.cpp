@@ -136,7 +136,10 @@ QList<Diagnosis> GetDiagnoses(const QString& IdNum) {
             d.DiagnosisText = ReadText(rs, "Diagnosis");
             d.RvsCode = ReadText(rs, "RVSCode");
             d.RelatedOperation = ReadText(rs, "RelatedOperation");
-            d.DateOfOperation = DirectDateText(rs, "DateOfOperation");
+            // The data entry saves its lines back over the stored ones, so a line without an
+            // operation date must not empty the whole list: NULL reads as no date.
+            d.DateOfOperation =
+                rs.isNull("DateOfOperation") ? QString("") : DirectDateText(rs, "DateOfOperation");
             d.Laterality = ReadText(rs, "Laterality");
             return d;
         });
