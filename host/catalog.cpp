@@ -5,9 +5,11 @@
 
 #include "host/procedures.h"
 #include "host/procedures_records.h"
+#include "host/procedures_transmission.h"
 #include "host/sampledata.h"
 #include "host/sampledata_records.h"
 #include "host/sampledata_settings.h"
+#include "host/sampledata_transmission.h"
 
 namespace host {
 
@@ -17,6 +19,7 @@ void registerProcedures(platform::db::Connection& db) {
     registerClaimFormProcedures(db);
     registerConfinementProcedures(db);
     registerEligibilityProcedures(db);
+    registerTransmissionProcedures(db);
 }
 
 namespace sample {
@@ -31,6 +34,12 @@ const std::vector<Step>& steps() {
         {"claim forms", fillClaimForms},
         {"confinement", fillConfinement},
         {"patient problems", fillPatientProblems},
+        {"document types", fillDocumentTypes},
+        {"transmissions", fillTransmissions},
+        {"claim statuses", fillClaimStatuses},
+        {"supporting documents", fillSupportingDocuments},
+        {"patient documents", fillPatientDocuments},
+        {"document series", fillDocumentSeries},
     };
     return kSteps;
 }

@@ -102,7 +102,8 @@ TEST_F(SchemaSetup, ASiteValueIsKeptAndAnExistingColumnIsLeftAlone) {
     EXPECT_EQ(scalar("SELECT UtilityValue FROM MEDICARE.tbMedEclaimsUtility "
                      "WHERE UtilityType = 'DOCUMENTSIZELIMIT'"),
               "5");
-    EXPECT_EQ(scalar("SELECT TableName FROM MEDICARE.tbMedSupportingDocuments"), "tbPatientDocs");
+    EXPECT_EQ(scalar("SELECT TableName FROM MEDICARE.tbMedSupportingDocuments WHERE IdNum = '100'"),
+              "tbPatientDocs");
     EXPECT_FALSE(ui().anyShown());
 }
 

@@ -1,0 +1,153 @@
+#include "eclaims/hospitaldb/transmissions.h"
+
+#include "eclaims/hospitaldb/field_reads.h"
+#include "eclaims/hospitaldb/modLocalDBData.h"
+#include "eclaims/hospitaldb/save_chain.h"
+#include "eclaims/webservice/stored_responses.h"
+#include "eclaims/webservice/ws_masking.h"
+#include "platform/os/os.h"
+
+namespace eclaims::modLocalDBData {
+
+using platform::db::Connection;
+
+namespace {
+
+// The first row's value read as text; "" without a row.
+QString firstText(const QString& sql, const Params& params, const QString& column) {
+    return Guarded<QString>(
+        [&] {
+            Recordset rs = Db().OpenClient(sql, params);
+            return rs.eof() ? QString("") : ReadText(rs, column);
+        },
+        QString(""));
+}
+
+void write(const QString& sql, const Params& params) {
+    ChainedWrite([&] { Db().Execute(sql, params); });
+}
+
+}  // namespace
+
+void MarkClaimRefiled(const QString& IdNum) {
+    write(QString("UPDATE MEDICARE.tbMedElectronicClaims SET DateRefiled = %1 WHERE IdNum = ?")
+              .arg(Connection::NowSql()),
+          {IdNum});
+}
+
+void SaveClaimSeries(const QString& ClaimSeriesLhio, const QString& TransmissionControlNumber) {
+    // Test and insert are one statement, so a series is never stored twice.
+    write(
+        "INSERT INTO MEDICARE.tbMedElectronicClaims (ClaimSeriesLhio, TransmissionControlNumber) "
+        "SELECT ?, ? WHERE NOT EXISTS "
+        "(SELECT 1 FROM MEDICARE.tbMedElectronicClaims WHERE ClaimSeriesLhio = ?)",
+        {ClaimSeriesLhio, TransmissionControlNumber, ClaimSeriesLhio});
+}
+
+void SaveClaimReceipt(const QString& IdNum, const QString& Response) {
+    ChainedWrite([&] {
+        Db().Execute(
+            "INSERT INTO MEDICARE.tbMedeClaimsReceipt (IdNum, UserId, Response, TransDate) "
+            "VALUES (?, ?, ?, ?)",
+            {IdNum, CurrentEmployeeCode(), MaskEchoedPasswords(Response), platform::os::now()});
+    });
+}
+
+void UpdateTransmittalNumber(const QString& IdNum, const QString& TransmittalNum,
+                             const QString& TransDate) {
+    ChainedWrite([&] {
+        Db().Execute(
+            "UPDATE MEDICARE.tbMedPatient SET TransmittalNum = ?, TransDate = ? WHERE IdNum = ?",
+            {TransmittalNum, DateParameter(TransDate), IdNum});
+    });
+}
+
+void UpdateTransmittalCounter(const QString& Counter) {
+    write("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = ?",
+          {NumberText(LeadingNumber(Counter) + 1)});
+}
+
+QString GetTransmittalCounter() {
+    return Guarded<QString>(
+        [&] {
+            Recordset rs = Db().OpenClient("SELECT TransNum FROM MEDICARE.tbMedIndexNumber");
+            return rs.eof() ? QString("") : rs.text("TransNum");
+        },
+        QString(""));
+}
+
+QString GetTransmittalNumber(const QString& IdNum) {
+    return firstText(
+        "SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM MEDICARE.tbMedPatient "
+        "WHERE IdNum = ?",
+        {IdNum}, "TransmittalNum");
+}
+
+QString GetTransmittalDate(const QString& IdNum) {
+    return Guarded<QString>(
+        [&] {
+            Recordset rs = Db().OpenClient(
+                "SELECT TransDate FROM MEDICARE.tbMedPatient WHERE IdNum = ?", {IdNum});
+            return rs.eof() ? QString("") : ReadDateText(rs, "TransDate");
+        },
+        QString(""));
+}
+
+QString GetClaimSeriesOfAdmission(const QString& IdNum) {
+    return firstText(
+        "SELECT ClaimSeriesLhio FROM MEDICARE.tbMedElectronicClaims WHERE IdNum = ? LIMIT 1",
+        {IdNum}, "ClaimSeriesLhio");
+}
+
+bool HasTransmittalNumber(const QString& IdNum) {
+    return Guarded<bool>([&] {
+        Recordset rs = Db().OpenClient(
+            "SELECT TransmittalNum FROM MEDICARE.tbMedPatient WHERE IdNum = ? LIMIT 1", {IdNum});
+        return !rs.eof() && !ReadText(rs, "TransmittalNum").isEmpty();
+    });
+}
+
+QString GetAdmissionOfClaimSeries(const QString& ClaimSeriesLhio) {
+    return firstText(
+        "SELECT IdNum FROM MEDICARE.tbMedElectronicClaims WHERE ClaimSeriesLhio = ? LIMIT 1",
+        {ClaimSeriesLhio}, "IdNum");
+}
+
+bool SaveTransmittedClaim(const QString& IdNum, const QString& TransmittalNo,
+                          const QString& TransmissionControlNumber, const QString& TransmissionDate,
+                          const QString& TransmissionTime, const QString& ReceiptTicketNumber,
+                          const QString& ClaimSeriesLhio, const QString& Response) {
+    return ChainedWrite([&] {
+        Db().Execute(
+            "INSERT INTO MEDICARE.tbMedElectronicClaims (IdNum, TransmittalNo, "
+            "TransmissionControlNumber, TransmissionDate, TransmissionTime, ReceiptTicketNumber, "
+            "ClaimSeriesLhio, TransmittedBy, Response, TransDate) "
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+            {IdNum, TransmittalNo, TransmissionControlNumber, TransmissionDate, TransmissionTime,
+             ReceiptTicketNumber, ClaimSeriesLhio, CurrentEmployeeCode(),
+             MaskEchoedPasswords(Response), platform::os::now()});
+    });
+}
+
+void UpdateClaimSeries(const QString& IdNum, const QString& ClaimSeriesLhio) {
+    write("UPDATE MEDICARE.tbMedElectronicClaims SET ClaimSeriesLhio = ? WHERE IdNum = ?",
+          {ClaimSeriesLhio, IdNum});
+}
+
+ElectronicReceipt GetStoredClaimResponse(const QString& IdNum, bool FromClaims) {
+    return Guarded<ElectronicReceipt>([&] {
+        // The newest first; rows stored before the time was kept come last.
+        const QString table = FromClaims ? QString("MEDICARE.tbMedElectronicClaims")
+                                         : QString("MEDICARE.tbMedeClaimsReceipt");
+        Recordset rs = Db().OpenClient(
+            QString("SELECT Response FROM %1 WHERE IdNum = ? "
+                    "ORDER BY CASE WHEN TransDate IS NULL THEN 1 ELSE 0 END, TransDate DESC "
+                    "LIMIT 1")
+                .arg(table),
+            {IdNum});
+        if (rs.eof()) return ElectronicReceipt{};
+        return modXmlTranslator::TranslateReceiptXml(rs.text("Response"));
+    });
+}
+
+}  // namespace eclaims::modLocalDBData

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "eclaims/hospitaldb/save_chain.h"
+#include "eclaims/hospitaldb/transmissions.h"
+#include "eclaims/webservice/stored_responses.h"
+#include "eclaims/webservice/ws_masking.h"
+#include "transmission_fixture.h"
+
+using namespace eclaims;
+namespace db = eclaims::modLocalDBData;
+using testsupport::ClaimsFixture;
+
+namespace {
+
+struct TransmissionRecords : ClaimsFixture {
+    void SetUp() override {
+        ClaimsFixture::SetUp();
+        empty({"MEDICARE.tbMedElectronicClaims", "MEDICARE.tbMedeClaimsReceipt",
+               "MEDICARE.tbMedIndexNumber"});
+    }
+    void addAdmission(const QString& idNum, const QVariant& transmittal = QVariant(),
+                      const QVariant& transDate = QVariant()) {
+        conn->Execute(
+            "INSERT INTO MEDICARE.tbMedPatient (IdNum, TransmittalNum, TransDate) VALUES (?, ?, ?)",
+            {idNum, transmittal, transDate});
+    }
+    static QString receipt(const QString& ticket, const QString& password = "pw") {
+        return QString(R"(<eRECEIPT pUserName="U" pUserPassword="%1" pReceiptTicketNumber="%2"/>)")
+            .arg(password, ticket);
+    }
+};
+
+TEST_F(TransmissionRecords, TheCounterMovesToTheNumberAfterTheOneDrawn) {
+    EXPECT_EQ(db::GetTransmittalCounter(), "");  // no row yet: nothing to read, nothing shown
+    conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES (' 0041 ')");
+    EXPECT_EQ(db::GetTransmittalCounter(), " 0041 ");  // as stored
+    const struct {
+        const char* counter;
+        const char* stored;
+    } cases[] = {{"0041", "42"}, {"", "1"}, {"ABC", "1"}, {"12B", "13"}, {"260099", "260100"}};
+    for (const auto& c : cases) {
+        db::UpdateTransmittalCounter(c.counter);
+        EXPECT_EQ(db::GetTransmittalCounter(), c.stored) << c.counter;
+    }
+    conn->Execute("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = NULL");
+    EXPECT_EQ(db::GetTransmittalCounter(), "");
+    EXPECT_EQ(failures().size(), 1);  // a NULL counter cannot be read
+}
+
+TEST_F(TransmissionRecords, ATransmittalNumberDrawnInsideOneChainIsTheAdmissionsAndMovesOn) {
+    conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES ('260050')");
+    addAdmission("A1");
+    {
+        db::SaveChain chain;
+        const QString number = db::GetTransmittalCounter();
+        db::UpdateTransmittalNumber("A1", number, "03/09/2026");
+        db::UpdateTransmittalCounter(number);
+        EXPECT_TRUE(chain.Commit());
+    }
+    EXPECT_EQ(db::GetTransmittalNumber("A1"), "260050");
+    EXPECT_EQ(db::GetTransmittalDate("A1"), "03/09/2026");
+    EXPECT_EQ(db::GetTransmittalCounter(), "260051");
+
+    // A date the server cannot read stores nothing of the chain.
+    {
+        db::SaveChain chain;
+        db::UpdateTransmittalNumber("A1", "260051", "not a date");
+        db::UpdateTransmittalCounter("260051");
+        EXPECT_FALSE(chain.Commit());
+    }
+    EXPECT_EQ(db::GetTransmittalNumber("A1"), "260050");
+    EXPECT_EQ(db::GetTransmittalCounter(), "260051");
+    EXPECT_EQ(failures().size(), 1);
+}
+
+TEST_F(TransmissionRecords, AnAdmissionHasATransmittalNumberOnlyWhenItIsNotBlank) {
+    addAdmission("NULL");
+    addAdmission("BLANK", "   ");
+    addAdmission("SET", "260001", QDateTime(QDate(2026, 3, 2), QTime(0, 0)));
+    EXPECT_FALSE(db::HasTransmittalNumber("NONE"));
+    EXPECT_FALSE(db::HasTransmittalNumber("NULL"));
+    EXPECT_FALSE(db::HasTransmittalNumber("BLANK"));
+    EXPECT_TRUE(db::HasTransmittalNumber("SET"));
+    EXPECT_EQ(db::GetTransmittalNumber("NULL"), "");
+    EXPECT_EQ(db::GetTransmittalNumber("NONE"), "");
+    EXPECT_EQ(db::GetTransmittalDate("SET"), "03/02/2026");
+    EXPECT_EQ(db::GetTransmittalDate("NULL"), "");
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(TransmissionRecords, AClaimOfAnotherProviderIsStoredOncePerSeries) {
+    db::SaveClaimSeries("260300000001", "300888-260301-00001");
+    db::SaveClaimSeries("260300000001", "300888-260301-99999");
+    EXPECT_EQ(rows("SELECT ClaimSeriesLhio, TransmissionControlNumber, IdNum FROM "
+                   "MEDICARE.tbMedElectronicClaims"),
+              QStringList{"260300000001|300888-260301-00001|<null>"});
+    EXPECT_EQ(db::GetAdmissionOfClaimSeries("260300000001"), "");
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(TransmissionRecords, AnAcknowledgedClaimIsStoredByTheUserWithThePasswordMasked) {
+    user->employeeCode = "EMP777";
+    const QString response = receipt("RT1", "Bgh-ws-2026").replace("U\"", "O'NEIL\"");
+    EXPECT_TRUE(db::SaveTransmittedClaim("99812", "260014", "300571-260112-00014", "01-12-2026",
+                                         "09:15:22", "RT1", "", response));
+    EXPECT_EQ(db::GetClaimSeriesOfAdmission("99812"), "");
+    db::UpdateClaimSeries("99812", "260112000007");
+    EXPECT_EQ(db::GetClaimSeriesOfAdmission("99812"), "260112000007");
+    EXPECT_EQ(db::GetAdmissionOfClaimSeries("260112000007"), "99812");
+    EXPECT_EQ(rows("SELECT TransmittalNo, TransmissionControlNumber, TransmissionDate, "
+                   "TransmissionTime, ReceiptTicketNumber, TransmittedBy, TransDate FROM "
+                   "MEDICARE.tbMedElectronicClaims"),
+              QStringList{"260014|300571-260112-00014|01-12-2026|09:15:22|RT1|EMP777|"
+                          "2026-03-14 10:30:00"});
+    const QString stored = scalar("SELECT Response FROM MEDICARE.tbMedElectronicClaims");
+    EXPECT_EQ(stored, MaskEchoedPasswords(response));
+    EXPECT_TRUE(stored.contains("O'NEIL"));  // apostrophes are kept as they are
+
+    platform::os::setClock(QDateTime(QDate(2026, 4, 2), QTime(8, 0, 5)));
+    db::MarkClaimRefiled("99812");
+    EXPECT_EQ(scalar("SELECT DateRefiled FROM MEDICARE.tbMedElectronicClaims"),
+              "2026-04-02 08:00:05");
+
+    conn->InjectFailure("INSERT INTO MEDICARE.tbMedElectronicClaims", "disk full");
+    EXPECT_FALSE(db::SaveTransmittedClaim("99813", "", "", "", "", "", "", ""));
+    EXPECT_EQ(failures(), QStringList{"disk full"});
+}
+
+TEST_F(TransmissionRecords, TheStoredReceiptReadBackIsTheNewestOne) {
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", false), ElectronicReceipt{});
+    EXPECT_FALSE(ui().anyShown());
+
+    platform::os::setClock(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
+    db::SaveClaimReceipt("99812", receipt("RT-FIRST"));
+    platform::os::setClock(QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
+    db::SaveClaimReceipt("99812", receipt("RT-SECOND", "Bgh-ws-2026"));
+    // A row stored before the time was kept comes last.
+    conn->Execute("INSERT INTO MEDICARE.tbMedeClaimsReceipt (IdNum, Response) VALUES (?, ?)",
+                  {"99812", receipt("RT-UNDATED")});
+
+    const ElectronicReceipt r = db::GetStoredClaimResponse("99812", false);
+    EXPECT_EQ(r.ReceiptTicketNumber, "RT-SECOND");
+    EXPECT_EQ(r.Credentials.Password, kMaskedPassword);
+    EXPECT_FALSE(r.xml.contains("Bgh-ws-2026"));
+    EXPECT_EQ(scalar("SELECT UserId FROM MEDICARE.tbMedeClaimsReceipt WHERE Response LIKE "
+                     "'%RT-SECOND%'"),
+              "EMP001");
+
+    // From the acknowledged claims, likewise the newest.
+    platform::os::setClock(QDateTime(QDate(2026, 3, 16), QTime(9, 0)));
+    db::SaveTransmittedClaim("99812", "", "", "", "", "", "S1", receipt("RT-CLAIM-OLD"));
+    platform::os::setClock(QDateTime(QDate(2026, 3, 17), QTime(9, 0)));
+    db::SaveTransmittedClaim("99812", "", "", "", "", "", "S2", receipt("RT-CLAIM-NEW"));
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", true).ReceiptTicketNumber, "RT-CLAIM-NEW");
+    EXPECT_FALSE(ui().anyShown());
+
+    conn->Execute("UPDATE MEDICARE.tbMedElectronicClaims SET Response = NULL");
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", true), ElectronicReceipt{});
+    EXPECT_EQ(failures().size(), 1);
+}
+
+TEST_F(TransmissionRecords, ADamagedStoredReceiptReadsAsAnEmptyReceipt) {
+    db::SaveClaimReceipt("99812", "<eRECEIPT pReceiptTicketNumber=\"RT1\"");
+    const ElectronicReceipt r = db::GetStoredClaimResponse("99812", false);
+    EXPECT_EQ(r.ReceiptTicketNumber, "");
+    EXPECT_TRUE(r.Remarks.isEmpty());
+    EXPECT_EQ(r.xml, "<eRECEIPT pReceiptTicketNumber=\"RT1\"");
+}
+
+}  // namespace
