@@ -11,9 +11,12 @@
 
 #include "components/gateway.h"
 #include "components/progid.h"
+#include "eclaims/shell/clsProgramSettings.h"
 #include "eclaims/shell/globals.h"
 #include "eclaims/shell/service_error.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "module_fixture.h"
+#include "platform/db/db.h"
 #include "support/support.h"
 
 namespace testsupport {
@@ -108,6 +111,8 @@ struct FacadeFixture : ::testing::Test {
     }
     void TearDown() override {
         eclaims::gServiceFacade.reset();
+        eclaims::gProgramSettings.reset();
+        if (switchDb) eclaims::gQueltaUser.reset();
         eclaims::modUtils::SetServiceErrorPresenter({});
         eclaims::gEClaimsSettings = {};
         eclaims::gServiceCredentials = {};
@@ -116,6 +121,24 @@ struct FacadeFixture : ::testing::Test {
     }
 
     eclaims::clsServiceFacade& facade() { return eclaims::ServiceFacade(); }
+
+    // Turns a feature switch on: a row in a small switch table of the test's own, loaded as
+    // start-up loads it.
+    void switchOn(const char* id) {
+        if (!switchDb) {
+            switchDb = platform::db::Connection::open(switchFolder.path());
+            switchDb->ExecuteScript(
+                "CREATE TABLE MEDICARE.tbMedEClaimsProgramSettings (Id TEXT, Description TEXT);");
+            eclaims::gQueltaUser = std::make_shared<FakeUser>(switchDb);
+        }
+        switchDb->Execute(
+            "INSERT INTO MEDICARE.tbMedEClaimsProgramSettings (Id, Description) VALUES (?, '1')",
+            {QString(id)});
+        eclaims::gProgramSettings.reset();
+        eclaims::ProgramSettings().LoadProgramSettings();
+    }
+    TempDir switchFolder;
+    std::shared_ptr<platform::db::Connection> switchDb;
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }
     // The credentials as every web-service call sends them first.
     QStringList creds() const { return {"WS_USER", "ws secret", "300571"}; }
