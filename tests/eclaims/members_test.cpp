@@ -3,6 +3,7 @@
 
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/save_chain.h"
+#include "eclaims/webservice/ws_records.h"
 #include "hospital_fixture.h"
 #include "platform/os/os.h"
 
@@ -267,4 +268,46 @@ TEST_F(Members, AnEligibilitySaveThatFailsAtItsThirdStepKeepsNoneOfItsSteps) {
     EXPECT_EQ(GetRelationship("900001", "190099998888"), "S");
     EXPECT_TRUE(HasEligibilityRecord("900001"));
     EXPECT_EQ(GetEmployer("200011112222").Name, "ALING NENA'S CATERING");
+}
+
+TEST_F(Members, TheStoredAnswerIsTheChecksBeforeTheFinalCallsAndComesBackWithItsApostrophes) {
+    auto answer = [](const char* tracking) {
+        return QString(
+                   "<RESPONSE ISOK=\"YES\" TRACKING_NUMBER=\"%1\"><MEMBER PIN=\"190099998888\" "
+                   "LASTNAME=\"O'HARA\"/></RESPONSE>")
+            .arg(tracking);
+    };
+    auto finalCall = [&] {
+        return SaveFinalCallData("900001", "", "", "", "", false, "", "", "M", "190099998888", "",
+                                 "", "", false, "", "", "", "", "", "", "", "", "",
+                                 answer("T-FINAL"));
+    };
+    turnOn(FinalCallTableSwitch);
+    EXPECT_EQ(GetStoredEligibilityResponse("900001", "190099998888", ""), EligibilityResult{});
+    EXPECT_FALSE(ui().anyShown());
+
+    ASSERT_TRUE(finalCall());
+    EXPECT_EQ(GetStoredEligibilityResponse("900001", "190099998888", "").trackingNumber, "T-FINAL");
+
+    ASSERT_TRUE(SaveMemberEligibility("900001", "190099998888", "YES", "T-CHECK", "1",
+                                      answer("T-CHECK"), false, false, 0, 0, "N", ""));
+    const EligibilityResult r = GetStoredEligibilityResponse("900001", "190099998888", "");
+    EXPECT_EQ(r.trackingNumber, "T-CHECK");
+    EXPECT_EQ(r.Member.Member.LastName, "O'HARA");  // stored with a grave accent
+    EXPECT_EQ(GetStoredEligibilityResponse("900001", "OTHER", "").trackingNumber, "");
+}
+
+TEST_F(Members, WhileProblemsAreInUseOnlyTheProblemsStoredAnswerCounts) {
+    turnOn(PatientProblemSwitch);
+    ASSERT_TRUE(SaveMemberEligibility("900001", "190099998888", "YES", "T-HD", "0",
+                                      "<RESPONSE TRACKING_NUMBER=\"T-HD\"/>", false, false, 0, 0,
+                                      "Y", "HD"));
+    ASSERT_TRUE(SaveMemberEligibility("900001", "190099998888", "YES", "T-MED", "0",
+                                      "<RESPONSE TRACKING_NUMBER=\"T-MED\"/>", false, false, 0, 0,
+                                      "N", "MED"));
+    EXPECT_EQ(GetStoredEligibilityResponse("900001", "190099998888", "HD").trackingNumber, "T-HD");
+    EXPECT_EQ(GetStoredEligibilityResponse("900001", "190099998888", "MED").trackingNumber,
+              "T-MED");
+    EXPECT_EQ(GetStoredEligibilityResponse("900001", "190099998888", "TB"), EligibilityResult{});
+    EXPECT_FALSE(ui().anyShown());
 }

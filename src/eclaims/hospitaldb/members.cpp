@@ -4,6 +4,7 @@
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/shell/clsProgramSettings.h"
 #include "eclaims/shell/modUtils.h"
+#include "eclaims/webservice/stored_responses.h"
 
 namespace eclaims::modLocalDBData {
 
@@ -74,6 +75,32 @@ QString IsFinalEligibility(const QString& IdNum, const QString& MemberPin) {
             return value.isEmpty() ? QString("0") : value;
         },
         QString(""));
+}
+
+EligibilityResult GetStoredEligibilityResponse(const QString& IdNum, const QString& MemberNumber,
+                                               const QString& PPCode) {
+    return Guarded<EligibilityResult>([&] {
+        QString sql =
+            "SELECT Response, 0 AS Source FROM MEDICARE.tbMedMemberEligibility "
+            "WHERE IdNum = ? AND MemberNumber = ?";
+        Params params = {IdNum, MemberNumber};
+        if (ProgramSettings().IsProgramSettingExists(PatientProblemSwitch)) {
+            sql += " AND PPCode = ?";
+            params << PPCode;
+        }
+        if (ProgramSettings().IsProgramSettingExists(FinalCallTableSwitch)) {
+            // A final call is saved without a patient problem, so its rows are not narrowed.
+            sql +=
+                " UNION ALL SELECT Response, 1 AS Source FROM MEDICARE.tbMedEClaimsFinalCall "
+                "WHERE IdNum = ? AND MemPin = ?";
+            params << IdNum << MemberNumber;
+        }
+        sql += " ORDER BY Source LIMIT 1";
+        Recordset rs = Db().OpenClient(sql, params);
+        if (rs.eof()) return EligibilityResult{};
+        return modXmlTranslator::TranslateEligibilityXml(
+            modUtils::UnescapeQuote(rs.text("Response")));
+    });
 }
 
 MemberInfo GetMemberInfo(const QString& MemberNumber) {

@@ -32,6 +32,12 @@ bool IsMiddleNameNA(const QString& IdNum, bool ForPatient);
 // final-call table is in use (FinalCallTableSwitch) only that table counts.
 QString IsFinalEligibility(const QString& IdNum, const QString& MemberPin);
 
+// The admission's stored eligibility answer for the member, rebuilt from its XML: the check's
+// answer (of the patient problem PPCode while problems are in use), else, while the final-call
+// table is in use, the final call's. The empty record when none is stored.
+EligibilityResult GetStoredEligibilityResponse(const QString& IdNum, const QString& MemberNumber,
+                                               const QString& PPCode);
+
 // The member; names with apostrophes and, while the member's has-suffix flag is in force, the
 // suffix split off into Member.Suffix. Only Employer.PEN of the employer is filled.
 MemberInfo GetMemberInfo(const QString& MemberNumber);
