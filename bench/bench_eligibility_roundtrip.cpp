@@ -14,9 +14,9 @@
 
 namespace {
 
-const QVariantList kRequest = {"BAYANIHAN-WS",
-                               "Bgh#2024-ws",
-                               "H92000123",
+const QVariantList kRequest = {"BGH_WS_USER",
+                               "Bgh-ws-2026",
+                               "300571",
                                "190512345678",
                                "DELA CRUZ",
                                "JUAN",

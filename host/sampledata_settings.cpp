@@ -49,9 +49,9 @@ void fillClaimsSettings(Context& ctx, Rng&) {
             "CloudDescription, ClaimStatusCountStorageUri, LastClaimCountUploadDate) "
             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, NULL)",
             {r.department, r.category, r.email, r.code, kSampleHospitalName, r.accreditation,
-             r.certificate, r.soapUser, r.soapPassword, QString("http://127.0.0.1:8090/storage"),
+             r.certificate, r.soapUser, r.soapPassword, QString(kStorageUploadAddress),
              r.storageUser, r.storagePassword, r.payloadPassword, r.demo, r.encrypt,
-             QString("SUPPORTING DOCUMENT"), QString("http://127.0.0.1:8090/claim-counts")});
+             QString("SUPPORTING DOCUMENT"), QString(kClaimCountAddress)});
     }
 
     // Departments of the hospital's users (tbPasswordMaster of the users step). The last user
@@ -123,11 +123,11 @@ void fillClaimsSettings(Context& ctx, Rng&) {
             "INSERT INTO MEDICARE.tbMedEClaimsUserAccess (UserId, Code, Status) VALUES (?, ?, ?)",
             {QString(g.user), QString(g.code), g.status});
 
-    // Known servers: two cloud storages and the web service.
+    // Known servers: two cloud storages (their full upload addresses) and the web service.
     static const char* const kServers[][3] = {
-        {"CLOUD STORAGE 1", "http://127.0.0.1:8090/storage", "STORAGE"},
-        {"CLOUD STORAGE 2", "http://127.0.0.1:8091/storage", "STORAGE"},
-        {"WEB SERVICE", "http://127.0.0.1:8090/eclaims", "SERVICE"},
+        {"CLOUD STORAGE 1", kStorageUploadAddress, "STORAGE"},
+        {"CLOUD STORAGE 2", "http://127.0.0.1:8091/storage/upload", "STORAGE"},
+        {"WEB SERVICE", kWebServiceAddress, "SERVICE"},
     };
     for (const auto& s : kServers)
         db.Execute(

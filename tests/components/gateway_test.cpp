@@ -31,7 +31,7 @@ using components::GatewayObject;
 using components::ObjectPtr;
 using components::toObject;
 
-const QVariantList kCredentials = {"HOSP-WS", "ws-secret", "H92000123"};
+const QVariantList kCredentials = {"BGH_WS_USER", "Bgh-ws-2026", "300571"};
 
 QVariantList withCredentials(QVariantList args) {
     return kCredentials + args;
@@ -156,9 +156,9 @@ TEST_F(Gateway, SendsCredentialsFirstThenTheOperationsArgumentsInOrder) {
     const components::gateway::Request r = service_.lastRequest();
     EXPECT_EQ(r.operation, "IsClaimEligible");
     EXPECT_TRUE(r.demo);
-    EXPECT_EQ(r.userName, "HOSP-WS");
-    EXPECT_EQ(r.password, "ws-secret");
-    EXPECT_EQ(r.hospitalCode, "H92000123");
+    EXPECT_EQ(r.userName, "BGH_WS_USER");
+    EXPECT_EQ(r.password, "Bgh-ws-2026");
+    EXPECT_EQ(r.hospitalCode, "300571");
     ASSERT_EQ(r.args.size(), 25u);
     EXPECT_EQ(r.args[0].name, "MemberPin");
     EXPECT_EQ(r.args[0].value, "v1");

@@ -481,7 +481,7 @@ TEST(TranslateVoucher, ClaimsChargesAndPayeeSummary) {
 
 // ---- through the gateway and the stand-in insurer ------------------------------------------
 
-const QVariantList kCredentials = {"BAYANIHAN-WS", "Bgh#2024-ws", "H92000123"};
+const QVariantList kCredentials = {"BGH_WS_USER", "Bgh-ws-2026", "300571"};
 
 class WebServiceEndToEnd : public ::testing::Test {
   protected:
@@ -557,8 +557,8 @@ TEST_F(WebServiceEndToEnd, EligibilityAndAccreditationArriveAsRecords) {
 }
 
 TEST_F(WebServiceEndToEnd, UploadClaimMapStatusAndVoucherArriveAsRecords) {
-    const QString document = R"(<eCLAIMS pUserName="BAYANIHAN-WS" pHospitalCode="H92000123">
-      <eTRANSMITTAL pHospitalTransmittalNo="H920001230077" pTotalClaims="1">
+    const QString document = R"(<eCLAIMS pUserName="BGH_WS_USER" pHospitalCode="300571">
+      <eTRANSMITTAL pHospitalTransmittalNo="3005710077" pTotalClaims="1">
         <CLAIM pClaimNumber="E2E-1">
           <CF1 pMemberPIN="190512345678" pPatientLastName="DELA CRUZ" pPatientFirstName="JUAN"
                pPatientMiddleName="SANTOS" pPatientSuffix="JR."/>
@@ -573,8 +573,8 @@ TEST_F(WebServiceEndToEnd, UploadClaimMapStatusAndVoucherArriveAsRecords) {
     const eclaims::ElectronicReceipt receipt =
         tr::TranslateElectronicReceiptResponse(ask("EClaimsUpload", {document}));
     EXPECT_EQ(receipt.TotalClaims, "1");
-    EXPECT_EQ(receipt.Credentials.HospitalCode, "H92000123");
-    EXPECT_EQ(receipt.HospitalTransmittalNo, "H920001230077");
+    EXPECT_EQ(receipt.Credentials.HospitalCode, "300571");
+    EXPECT_EQ(receipt.HospitalTransmittalNo, "3005710077");
     EXPECT_TRUE(receipt.Remarks.isEmpty());
     ASSERT_FALSE(receipt.ReceiptTicketNumber.isEmpty());
 

@@ -20,7 +20,7 @@ using components::AutomationError;
 using components::ObjectPtr;
 using components::toObject;
 
-const QVariantList kCredentials = {"BAYANIHAN-WS", "Bgh#2024-ws", "H92000123"};
+const QVariantList kCredentials = {"BGH_WS_USER", "Bgh-ws-2026", "300571"};
 const QDateTime kNow(QDate(2025, 3, 20), QTime(10, 30, 0));
 
 QString text(const ObjectPtr& o, const char* name) {
@@ -45,10 +45,10 @@ struct TestClaim {
     bool documented = true;
 };
 
-QString claimDocument(const QList<TestClaim>& claims, const QString& hospital = "H92000123") {
+QString claimDocument(const QList<TestClaim>& claims, const QString& hospital = "300571") {
     platform::xml::Document doc;
     auto root = doc.createRoot("eCLAIMS");
-    root.setAttribute("pUserName", "BAYANIHAN-WS");
+    root.setAttribute("pUserName", "BGH_WS_USER");
     root.setAttribute("pHospitalCode", hospital);
     auto tr = root.appendChild("eTRANSMITTAL");
     tr.setAttribute("pHospitalTransmittalNo", hospital + "0042");
@@ -183,8 +183,8 @@ TEST_F(Insurer, EligibilityFollowsMembershipContributionsAndDaysLeft) {
 }
 
 TEST_F(Insurer, WrongCredentialsAreRefusedWithTheInsurersMessage) {
-    const QVariantList wrong[] = {{"BAYANIHAN-WS", "guess", "H92000123"},
-                                  {"BAYANIHAN-WS", "Bgh#2024-ws", "H92000456"},
+    const QVariantList wrong[] = {{"BGH_WS_USER", "guess", "300571"},
+                                  {"BGH_WS_USER", "Bgh-ws-2026", "H92000456"},
                                   {"", "", ""}};
     for (const QVariantList& creds : wrong) {
         for (const auto& [op, args] :
@@ -208,7 +208,7 @@ TEST_F(Insurer, UploadGivesAReceiptAndASeriesNumberPerClaim) {
                                                                    {"", "190512345678"},
                                                                    {"C1", "190512345678"}})});
     EXPECT_EQ(text(receipt, "TotalClaims"), "2");
-    EXPECT_EQ(text(receipt, "HospitalTransmittalNo"), "H920001230042");
+    EXPECT_EQ(text(receipt, "HospitalTransmittalNo"), "3005710042");
     EXPECT_EQ(text(receipt, "TransmissionDate"), "03-20-2025");
     const QList<ObjectPtr> remarks = list(receipt, "Remarks");
     ASSERT_EQ(remarks.size(), 2);  // the claim without a number and the repeated one
@@ -238,7 +238,7 @@ TEST_F(Insurer, UploadGivesAReceiptAndASeriesNumberPerClaim) {
 TEST_F(Insurer, UploadOfAnotherHospitalsOrABrokenDocumentIsRefused) {
     for (const QString& doc : {claimDocument({{"C1", "190512345678"}}, "H92000456"),
                                QString("<eCLAIMS><eTRANSMITTAL>"), QString("<OTHER/>"),
-                               QString("<eCLAIMS pHospitalCode=\"H92000123\"><eTRANSMITTAL/>"
+                               QString("<eCLAIMS pHospitalCode=\"300571\"><eTRANSMITTAL/>"
                                        "</eCLAIMS>")})
         EXPECT_THROW(ask("EClaimsUpload", {doc}), AutomationError) << doc.toStdString();
 }
@@ -325,7 +325,7 @@ TEST_F(Insurer, ReturnedClaimGoesBackInProcessWithItsDocumentsAndUnqualifiedOnes
 }
 
 TEST_F(Insurer, EncryptedUploadIsReadWithTheHospitalsPayloadKey) {
-    call("XmlCryptSetting", {"phrase", "bgh-payload-2024", true});
+    call("XmlCryptSetting", {"phrase", "Bgh-payload-2026", true});
     EXPECT_EQ(text(ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}), "TotalClaims"),
               "1");
     call("XmlCryptSetting", {"phrase", "not-the-key", true});
@@ -357,7 +357,7 @@ TEST_F(Insurer, UploadsAndClaimsSurviveARestartWithoutPasswords) {
     for (const QString& f : QDir(stateFolder()).entryList(QDir::Files))
         state += testsupport::readFile(stateFolder() + "/" + f);
     EXPECT_FALSE(state.isEmpty());
-    EXPECT_FALSE(state.contains("Bgh#2024-ws"));
+    EXPECT_FALSE(state.contains("Bgh-ws-2026"));
 }
 
 TEST_F(Insurer, DoctorsMembersAndSearches) {
@@ -415,7 +415,7 @@ TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
     EXPECT_EQ(res->status, 200);
     EXPECT_EQ(call("GetServerDateTime", {}), QVariant("03/20/2025 10:30:00"));
     EXPECT_FALSE(call("GetServerVersion", {}).toString().isEmpty());
-    EXPECT_EQ(call("GetToken", {"H92000123", "CERT-1"}).toString().size(), 32);
+    EXPECT_EQ(call("GetToken", {"H92006571", "CERT-1"}).toString().size(), 32);
     // The storage service shares the port.
     auto upload = client.Post("/storage/upload");
     ASSERT_TRUE(upload);

@@ -1,0 +1,31 @@
+#pragma once
+// Pointing the sample hospital at a running stand-in insurer. The sample's claims settings name
+// the insurer on a placeholder port (sampledata_settings.h); the program that starts the insurer
+// calls this with the address it actually listens on, before the claims module starts.
+
+#include <QString>
+
+namespace platform::db {
+class Connection;
+}
+
+namespace host {
+
+// The insurer's paths, as it serves them.
+inline constexpr const char* kInsurerEndpointPath = "/claims-service";
+inline constexpr const char* kInsurerStorageUploadPath = "/storage/upload";
+inline constexpr const char* kInsurerClaimCountPath = "/claim-counts";
+
+// `insurerBase` is the insurer's origin, "http://127.0.0.1:PORT". Rewrites:
+// - every settings row's storage address to insurerBase + "/storage/upload" and its claim-count
+//   address to insurerBase + "/claim-counts";
+// - every known server on the insurer's former origin to the same path on insurerBase;
+// - the endpoint address of the gateway's configuration file in componentFolder to
+//   insurerBase + "/claims-service" (the file is written when missing; anything else in an
+//   existing file is kept).
+// Throws HospitalError when the configuration file cannot be read or written; database errors
+// pass to the caller.
+void pointAtInsurer(platform::db::Connection& db, const QString& componentFolder,
+                    const QString& insurerBase);
+
+}  // namespace host
