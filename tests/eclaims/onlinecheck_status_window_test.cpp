@@ -34,8 +34,9 @@ TEST_F(FacadeFixture, ServiceStatusShowsOnlineWhenTheServerTellsItsTimeOfflineOt
         EXPECT_TRUE(w.isEnabled());
         EXPECT_EQ(ui().waitDepth(), 0);
         EXPECT_EQ(gateway->members().count("GetServerDateTime"), 1);
-        if (QString(c.status) == "ONLINE")
+        if (QString(c.status) == "ONLINE") {
             EXPECT_FALSE(testsupport::saveScreenshot(&w, "frmPecwsStatus").isEmpty());
+        }
         gateway->calls.clear();
     }
 }
