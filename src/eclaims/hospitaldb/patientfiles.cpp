@@ -1,0 +1,241 @@
+#include "eclaims/hospitaldb/patientfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "eclaims/hospitaldb/modLocalDBData.h"
+#include "eclaims/hospitaldb/patients.h"
+#include "eclaims/hospitaldb/save_chain.h"
+#include "eclaims/shell/clsProgramSettings.h"
+#include "eclaims/shell/globals.h"
+#include "platform/os/os.h"
+#include "platform/ui/ui.h"
+#include "platform/xml/xml.h"
+
+namespace eclaims::modLocalDBData {
+
+using platform::db::Connection;
+using platform::db::DbError;
+
+namespace {
+
+constexpr const char* kPhicDocs = "PHIC Docs";
+
+class FileError : public std::runtime_error {
+  public:
+    explicit FileError(const QString& m) : std::runtime_error(m.toStdString()) {}
+};
+
+QByteArray readWhole(const QString& path) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        throw FileError(QString("File could not be opened: %1").arg(path));
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw FileError(QString("File could not be read: %1 (%2)").arg(path, f.errorString()));
+    return bytes;
+}
+
+// Writes the stored file's bytes to the Dump folder; no stored file writes nothing. Throws.
+void exportToDump(const QString& FileName, const QString& HospNum, const QString& DatabaseName,
+                  const QString& TableName) {
+    const QString path = DumpFilePath(FileName);
+    Connection& db = Db();
+    Recordset rs = db.OpenServer(QString("SELECT FileData FROM %1 WHERE HospNum = ? AND "
+                                         "FileName = ?")
+                                     .arg(db.QuoteTable(DatabaseName, TableName)),
+                                 {HospNum, FileName});
+    if (rs.eof()) return;
+    const QByteArray bytes = rs.value("FileData").toByteArray();
+    if (!QFileInfo(DumpFolder()).isDir())
+        throw FileError(
+            QString("Write to file failed: the folder %1 does not exist").arg(DumpFolder()));
+    // Written aside and moved over the old copy only when complete.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw FileError(QString("Write to file failed: %1 (%2)").arg(path, out.errorString()));
+}
+
+}  // namespace
+
+QString DumpFolder() {
+    return platform::os::joinPath(platform::os::componentFolder(), "Dump");
+}
+
+QString DumpFilePath(const QString& FileName) {
+    const bool plain = !FileName.isEmpty() && FileName != "." && !FileName.contains("..") &&
+                       !FileName.contains('/') && !FileName.contains('\\') &&
+                       !FileName.contains(QChar(0));
+    if (!plain)
+        throw FileError(QString("The file name \"%1\" is not a plain file name; it cannot be "
+                                "used in the Dump folder.")
+                            .arg(FileName));
+    return platform::os::joinPath(DumpFolder(), FileName);
+}
+
+QList<PatientFile> GetPatientFiles(const QString& HospNum, const QString& IdNum) {
+    // Both dates are read on every call; a failed one is shown and counts as the zero date.
+    const QDateTime admitted = GetAdmissionDate(IdNum);
+    const QDateTime discharged = GetDischargeDate(IdNum);
+    const QDate zero(1899, 12, 30);
+    QString sql =
+        "SELECT DocType AS FileType, LabExam AS FileContent, FileName "
+        "FROM Patient_Files.tbPatientDocs WHERE ";
+    Params params;
+    if (ProgramSettings().IsProgramSettingExists(PatientFilesByConfinementSwitch)) {
+        sql += "HospNum = ? AND ConversionTime >= ? AND ConversionTime <= ?";
+        const QDate from = admitted.isValid() ? admitted.date() : zero;
+        const QDate to = discharged.isValid() ? discharged.date() : zero;
+        params << HospNum << QDateTime(from, QTime(0, 0))
+               << to.toString("yyyy-MM-dd") + " 23:59:59.99";
+    } else {
+        sql += "IDNum = ?";
+        params << IdNum;
+    }
+    sql += " AND DocType NOT IN (?, ?, ?)";
+    params << QString("PDF") << QString("XML") << QString(kPhicDocs);
+    return LoadList<PatientFile>(sql, params, [](const Recordset& rs) {
+        return PatientFile{rs.text("FileType"), rs.text("FileContent"), rs.text("FileName")};
+    });
+}
+
+void DeletePhicDocument(const QString& FileName, const QString& HospNum,
+                        const QString& DatabaseName, const QString& TableName) {
+    ChainedWrite([&] {
+        Connection& db = Db();
+        db.Execute(QString("DELETE FROM %1 WHERE HospNum = ? AND FileName = ? AND DocType = ?")
+                       .arg(db.QuoteTable(DatabaseName, TableName)),
+                   {HospNum, FileName, QString(kPhicDocs)});
+    });
+}
+
+bool ExportDocumentToDump(const QString& FileName, const QString& HospNum,
+                          const QString& DatabaseName, const QString& TableName) {
+    return GuardedWrite([&] { exportToDump(FileName, HospNum, DatabaseName, TableName); });
+}
+
+bool ImportDocumentFromDump(const QString& FileName, const QString& FileExt, const QString& HospNum,
+                            const QString& IdNum) {
+    const bool stored = ChainedWrite([&] {
+        const QString stored = FileName + "." + FileExt;
+        const QByteArray bytes = readWhole(DumpFilePath(stored));
+        Connection& db = Db();
+        const QString table = db.QuoteTable(gPatientFilesDb, gPatientDocsTable);
+        // The test for a stored file and the addition run as one unit.
+        Connection::Transaction tx(db);
+        Recordset rs = db.OpenClient(
+            QString("SELECT DocType, FileData FROM %1 WHERE HospNum = ? AND FileName = ?")
+                .arg(table),
+            {HospNum, stored});
+        const QDateTime now = platform::os::now();
+        if (rs.eof()) {
+            platform::db::NewRow row = db.AddNew(gPatientFilesDb + "." + gPatientDocsTable);
+            row.set("ConversionTime", now);
+            row.set("HospNum", HospNum);
+            row.set("DocType", QString(kPhicDocs));
+            row.set("FileName", stored);
+            row.set("FileType", "." + FileExt);
+            row.set("FileData", bytes);
+            row.set("IDNum", IdNum);
+            row.update();
+        } else {
+            bool same = true;
+            for (; !rs.eof(); rs.moveNext()) {
+                if (rs.value("DocType").toString().compare(kPhicDocs, Qt::CaseInsensitive) != 0)
+                    throw DbError(QString("The patient already has a stored file named \"%1\" "
+                                          "that the claims module did not store; it is kept and "
+                                          "the new file was not stored.")
+                                      .arg(stored));
+                same = same && rs.value("FileData").toByteArray() == bytes;
+            }
+            // A file imported again under its name replaces the module's earlier copy.
+            if (!same)
+                db.Execute(QString("UPDATE %1 SET FileData = ?, FileType = ?, "
+                                   "ConversionTime = ?, IDNum = ? "
+                                   "WHERE HospNum = ? AND FileName = ? AND DocType = ?")
+                               .arg(table),
+                           {bytes, "." + FileExt, now, IdNum, HospNum, stored, QString(kPhicDocs)});
+        }
+        tx.commit();
+    });
+    if (stored)
+        platform::ui::message("Import RawPDFData Successfully", platform::ui::Icon::Information,
+                              platform::ui::Buttons::Ok);
+    return stored;
+}
+
+QStringList GetRawFileNames(const QString& IdNum) {
+    // Each name whole: the names themselves hold ";" and may be long.
+    return LoadList<QString>(
+        "SELECT DISTINCT COALESCE(RawFileName, '') AS RawFileName "
+        "FROM MEDICARE.tbMedSupportingDocuments WHERE IdNum = ?",
+        {IdNum}, [](const Recordset& rs) { return rs.text("RawFileName"); });
+}
+
+QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum) {
+    if (!QDir().mkpath(DumpFolder()))
+        throw FileError(
+            QString("Path not found: the folder %1 cannot be created").arg(DumpFolder()));
+    return LoadList<SupportingDocumentRecord>(
+        "SELECT DISTINCT P.FileData AS FileData, P.FileType AS FileType, "
+        "P.FileName AS FileName, P.HospNum AS HospNum, S.DatabaseName AS DatabaseName, "
+        "S.TableName AS TableName "
+        "FROM Patient_Files.tbPatientEClaimsDocs P "
+        "LEFT JOIN MEDICARE.tbMedSupportingDocuments S ON S.IdNum = P.IDNum "
+        "WHERE P.IDNum = ?",
+        {IdNum}, [](const Recordset& rs) {
+            SupportingDocumentRecord d;
+            d.FileName = rs.text("FileName");
+            d.MimeType =
+                rs.value("FileType").toString() == ".PDF" ? "application/pdf" : "application/xml";
+            d.EncryptionUsed = "N";
+            // The bytes come from the table the supporting-document row names. A failed
+            // export stops here rather than sending whatever older copy the folder holds.
+            exportToDump(d.FileName, rs.text("HospNum"), rs.text("DatabaseName"),
+                         rs.text("TableName"));
+            d.Content = EncodeFileToBase64(DumpFilePath(d.FileName));
+            return d;
+        });
+}
+
+QString EncodeFileToBase64(const QString& Path) {
+    return platform::xml::toBase64(readWhole(Path));
+}
+
+}  // namespace eclaims::modLocalDBData
+
+namespace eclaims::modUtils {
+
+void DeleteDumpFiles(const QString& IdNum) {
+    const QStringList names = modLocalDBData::GetRawFileNames(IdNum);
+    if (names.isEmpty()) return;
+    const QDir dump(modLocalDBData::DumpFolder());
+    const QStringList files = dump.entryList(QDir::Files, QDir::Name);
+    // The copy of a raw name, with the extension in any letter case (copies are written with
+    // it in upper case); "" when there is none.
+    auto copyOf = [&](const QString& raw, const QString& extension) {
+        for (const QString& f : files)
+            if (f.size() == raw.size() + extension.size() && f.startsWith(raw) &&
+                f.mid(raw.size()).compare(extension, Qt::CaseInsensitive) == 0)
+                return f;
+        return QString();
+    };
+    for (const QString& raw : names) {
+        // A document without a raw name has no copy; a name that is not a plain file name
+        // cannot be one of the folder's files.
+        if (raw.isEmpty()) continue;
+        try {
+            modLocalDBData::DumpFilePath(raw + ".pdf");
+        } catch (...) {
+            continue;
+        }
+        QString copy = copyOf(raw, ".pdf");
+        if (copy.isEmpty()) copy = copyOf(raw, ".xml");
+        // A copy that cannot be removed is left; the next name is still tried.
+        if (!copy.isEmpty()) QFile::remove(dump.filePath(copy));
+    }
+}
+
+}  // namespace eclaims::modUtils

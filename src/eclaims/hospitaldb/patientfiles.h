@@ -1,0 +1,75 @@
+#pragma once
+// The hospital's patient files store: rows holding a file's bytes in a patient-files database.
+// The module lists a patient's documents for the user to pick one, moves single files between
+// the store and the Dump folder of the component's folder (bytes unchanged, both ways), and
+// gathers every file of an admission for the claim export.
+//
+// A file name that comes from the database or a caller never leaves the Dump folder: a name
+// with a path separator or ".." is refused with a message. A database or table name that
+// arrives as a value is checked against the databases and tables the connection knows.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "eclaims/hospitaldb/supportingdocs.h"
+
+namespace eclaims {
+
+// One listed document of a patient.
+struct PatientFile {
+    QString FileType;     // the document's kind (DocType)
+    QString FileContent;  // the examination it belongs to (LabExam)
+    QString FileName;
+    bool operator==(const PatientFile&) const = default;
+};
+
+namespace modLocalDBData {
+
+// The Dump folder: "Dump" directly under the component's folder.
+QString DumpFolder();
+// The path of a file of the Dump folder. Throws when the name is not a plain file name (empty,
+// ".", "..", or holding a path separator or "..").
+QString DumpFilePath(const QString& FileName);
+
+// The patient's documents other than "PDF", "XML" and the module's own "PHIC Docs": those of
+// the admission, or under PatientFilesByConfinementSwitch every file of the patient stored from
+// the first day of the admission to the end of the discharge day.
+QList<PatientFile> GetPatientFiles(const QString& HospNum, const QString& IdNum);
+// Deletes the module's own ("PHIC Docs") files of that name and patient.
+void DeletePhicDocument(const QString& FileName, const QString& HospNum,
+                        const QString& DatabaseName, const QString& TableName);
+// Writes the first stored file of that name and patient to the Dump folder under its name,
+// replacing a file there; no such file writes nothing. The folder must exist. False after a
+// failure (shown).
+bool ExportDocumentToDump(const QString& FileName, const QString& HospNum,
+                          const QString& DatabaseName, const QString& TableName);
+// Stores the Dump folder's file FileName + "." + FileExt in the patient files in force
+// (gPatientFilesDb, gPatientDocsTable) as the module's own "PHIC Docs" file of the patient and
+// admission, and says "Import RawPDFData Successfully". A file of the module stored before
+// under that name gets the new bytes; a file of another kind under that name is never
+// replaced: that is refused with a message. True when the store holds the file.
+bool ImportDocumentFromDump(const QString& FileName, const QString& FileExt, const QString& HospNum,
+                            const QString& IdNum);
+// The distinct raw file names of the admission's supporting documents, whole ("" for a
+// document without one); empty when it has none.
+QStringList GetRawFileNames(const QString& IdNum);
+// Every stored claims file of the admission with its bytes in Base64, once per database and
+// table that a supporting document of the admission names (the bytes are taken from there,
+// through the Dump folder, which is created when missing; that creation's failure passes to
+// the caller). A failure part-way gives an empty list.
+QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum);
+// The Base64 text of a file's bytes. Errors pass to the caller.
+QString EncodeFileToBase64(const QString& Path);
+
+}  // namespace modLocalDBData
+
+namespace modUtils {
+
+// Deletes the Dump folder's copy of each raw file name of the admission's supporting
+// documents: the name with ".pdf", else with ".xml" (the extension in any letter case); one
+// file per name at most, other files stay. Shows nothing and never fails.
+void DeleteDumpFiles(const QString& IdNum);
+
+}  // namespace modUtils
+}  // namespace eclaims
