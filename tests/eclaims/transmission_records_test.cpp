@@ -167,4 +167,30 @@ TEST_F(TransmissionRecords, ADamagedStoredReceiptReadsAsAnEmptyReceipt) {
     EXPECT_EQ(r.xml, "<eRECEIPT pReceiptTicketNumber=\"RT1\"");
 }
 
+using SampleTransmissions = ClaimsFixture;
+
+TEST_F(SampleTransmissions, EveryAcknowledgedClaimReadsBackItsReceiptAndTheCounterIsAhead) {
+    const QStringList claims = rows(
+        "SELECT IdNum, ClaimSeriesLhio, ReceiptTicketNumber, TransmissionControlNumber FROM "
+        "MEDICARE.tbMedElectronicClaims WHERE IdNum IS NOT NULL");
+    ASSERT_GT(claims.size(), 10);
+    for (const QString& row : claims) {
+        const QStringList f = row.split('|');
+        const ElectronicReceipt fromClaim = db::GetStoredClaimResponse(f[0], true);
+        const ElectronicReceipt fromUpload = db::GetStoredClaimResponse(f[0], false);
+        EXPECT_EQ(fromClaim.ReceiptTicketNumber, f[2]);
+        EXPECT_EQ(fromUpload.ReceiptTicketNumber, f[2]);
+        EXPECT_EQ(fromClaim.TransmissionControlNumber, f[3]);
+        EXPECT_EQ(db::GetClaimSeriesOfAdmission(f[0]), f[1]);
+        EXPECT_EQ(db::GetAdmissionOfClaimSeries(f[1]), f[0]);
+    }
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MEDICARE.tbMedeClaimsReceipt "
+                     "WHERE Response LIKE '%Bgh-ws-2026%'"),
+              "0");
+    const QString highest =
+        scalar("SELECT MAX(CAST(TransmittalNum AS INTEGER)) FROM MEDICARE.tbMedPatient");
+    EXPECT_EQ(db::GetTransmittalCounter(), QString::number(highest.toInt() + 1));
+    EXPECT_FALSE(ui().anyShown());
+}
+
 }  // namespace
