@@ -4,6 +4,7 @@
 #include "eclaims/shell/clsUserAccess.h"
 #include "eclaims/shell/clsUtilities.h"
 #include "eclaims/shell/script_shell.h"
+#include "eclaims/webservice/clsServiceFacade.h"
 
 namespace eclaims {
 
@@ -66,6 +67,7 @@ void UnloadModule() {
     gEsoaRequiredFrom = {};
     gGatewayEndpoint.clear();
     gShell.reset();
+    gServiceFacade.reset();
     gPatientFilesDb.clear();
     gPatientDocsTable.clear();
     gSuffixForPatient = false;
