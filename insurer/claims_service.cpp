@@ -867,8 +867,13 @@ struct ClaimsService::State {
                              .arg(nextTicket++, 6, 10, QLatin1Char('0'));
         receipt.hospitalCode = account.hospitalCode;
         receipt.transmittalNo = transmittal.attribute("pHospitalTransmittalNo");
-        receipt.controlNumber =
-            QStringLiteral("TCN%1%2").arg(now.toString("yyyyMMddHHmmss"), randomHex(3));
+        // A control number begins with the hospital's code (six characters, a shorter code
+        // padded with a leading "0"), by which a hospital tells its own claims.
+        const QString prefix = account.hospitalCode.size() >= 6
+                                   ? account.hospitalCode.left(6)
+                                   : account.hospitalCode.rightJustified(6, QLatin1Char('0'));
+        receipt.controlNumber = QStringLiteral("%1-%2-%3")
+                                    .arg(prefix, now.toString("yyyyMMddHHmmss"), randomHex(3));
         receipt.received = now;
 
         struct Remark {

@@ -210,6 +210,9 @@ TEST_F(Insurer, UploadGivesAReceiptAndASeriesNumberPerClaim) {
     EXPECT_EQ(text(receipt, "TotalClaims"), "2");
     EXPECT_EQ(text(receipt, "HospitalTransmittalNo"), "3005710042");
     EXPECT_EQ(text(receipt, "TransmissionDate"), "03-20-2025");
+    // The hospital tells its own claims by the code its control numbers begin with.
+    EXPECT_TRUE(text(receipt, "TransmissionControlNumber").remove('-').startsWith("300571"))
+        << text(receipt, "TransmissionControlNumber").toStdString();
     const QList<ObjectPtr> remarks = list(receipt, "Remarks");
     ASSERT_EQ(remarks.size(), 2);  // the claim without a number and the repeated one
     EXPECT_TRUE(text(remarks[1], "ErrDescription").contains("C1"));
