@@ -180,15 +180,18 @@ frmEClaimSettings::frmEClaimSettings(QWidget* parent)
         txtUserInfo[i]->setObjectName(QString("txtUserInfo_%1").arg(i));
         lblUserInfo[i]->setBuddy(txtUserInfo[i]);
         userInfo->addWidget(lblUserInfo[i], i, 0);
-        userInfo->addWidget(txtUserInfo[i], i, 1);
     }
     txtUserInfo[kEmployeeId]->setMaximumWidth(Twips(2400));
     cmdSearchEmployee = new QToolButton(fraUserInfo);
     cmdSearchEmployee->setObjectName("cmdSearchEmployee");
     cmdSearchEmployee->setIcon(
         QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
-    cmdSearchEmployee->setToolTip("Find the employee");
-    userInfo->addWidget(cmdSearchEmployee, 0, 2, Qt::AlignLeft);
+    auto* idRow = new QHBoxLayout();
+    idRow->addWidget(txtUserInfo[kEmployeeId]);
+    idRow->addWidget(cmdSearchEmployee);
+    idRow->addStretch();
+    userInfo->addLayout(idRow, 0, 1);
+    userInfo->addWidget(txtUserInfo[kEmployeeName], 1, 1);
     userInfo->setColumnStretch(1, 1);
     userLayout->addWidget(fraUserInfo);
 

@@ -1,0 +1,69 @@
+#pragma once
+// The shell's own windows over a fresh sample hospital: the globals as Initialize leaves them
+// for the billing office's user (category "HOSPITAL"), the host's report object and member
+// types handed over, and a stand-in gateway recording what the facade sends it.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "components/progid.h"
+#include "eclaims/hospitaldb/settings.h"
+#include "eclaims/shell/globals.h"
+#include "eclaims/webservice/clsServiceFacade.h"
+#include "facade_fixture.h"
+#include "hospital_fixture.h"
+
+namespace testsupport {
+
+struct ShellWindowFixture : HospitalFixture {
+    std::shared_ptr<FakeComponent> gateway =
+        std::make_shared<FakeComponent>("QueltaElectronicClaims");
+    std::unique_ptr<components::ScopedProgId> gatewayProgId;
+
+    void SetUp() override {
+        HospitalFixture::SetUp();
+        gatewayProgId = std::make_unique<components::ScopedProgId>("QueltaElectronicClaims",
+                                                                   [this] { return gateway; });
+        eclaims::gServiceFacade.reset();
+        eclaims::gUserCategory = "HOSPITAL";
+        eclaims::gSettingsCategories = eclaims::modLocalDBData::GetSettingsCategories();
+        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
+        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
+        eclaims::gQueltaClass = hospital.reports;
+        eclaims::gMedicareType = hospital.memberTypes;
+    }
+    void TearDown() override {
+        eclaims::gServiceFacade.reset();
+        gatewayProgId.reset();
+        eclaims::gUserCategory.clear();
+        eclaims::gSettingsCategories.clear();
+        eclaims::gEClaimsSettings = {};
+        eclaims::gServiceCredentials = {};
+        eclaims::gQueltaClass.reset();
+        eclaims::gMedicareType.reset();
+        HospitalFixture::TearDown();
+    }
+
+    // Runs `script` on the window of class W when an opener shows it modally; the window is
+    // shown (offscreen) first, as a modal run would.
+    template <class W>
+    void whenShown(std::function<void(W&)> script) {
+        const QString name = QString::fromLatin1(W::staticMetaObject.className()).section("::", -1);
+        sandbox.modal().onRun(name, [script](QWidget* w) {
+            w->show();
+            script(*static_cast<W*>(w));
+        });
+    }
+
+    // The texts of every message shown so far.
+    QStringList shownTexts() {
+        QStringList out;
+        for (const auto& m : ui().shown()) out << m.text;
+        return out;
+    }
+};
+
+}  // namespace testsupport
