@@ -236,7 +236,7 @@ TEST_F(EmployerWindow, OfflineTheGridIsClearedAndNothingIsAsked) {
     EXPECT_EQ(grid().Rows(), 2);
 }
 
-TEST_F(EmployerWindow, ThePenTakesDigitsAndPointsTheNameIsUpperCased) {
+TEST_F(EmployerWindow, ThePenTakesDigitsAndPointsTheNameIsUpperCasedEnterMovesOnOrPresses) {
     load({});
     testsupport::showActive(window());
     window().txtEmployerInfo[1]->setFocus();
@@ -251,6 +251,13 @@ TEST_F(EmployerWindow, ThePenTakesDigitsAndPointsTheNameIsUpperCased) {
     QTest::keyClicks(window().txtEmployerInfo[0], "20-0a0.1");
     EXPECT_EQ(window().txtEmployerInfo[0]->text(), "2000.1");
     EXPECT_EQ(window().GetEmployerInfo(), (EmployerInfo{"2000.1", "MABUHAY-1", ""}));
+
+    // On the focused button Enter presses it.
+    gateway->answer("SearchEmployer", twoEmployers());
+    window().cmdSearchEmployer->setFocus();
+    QTest::keyClick(window().cmdSearchEmployer, Qt::Key_Return);
+    EXPECT_TRUE(asked("SearchEmployer"));
+    EXPECT_EQ(grid().lookupRowCount(), 2);
 }
 
 TEST_F(EmployerWindow, Screenshot) {
