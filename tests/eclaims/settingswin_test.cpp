@@ -126,6 +126,15 @@ TEST_F(SettingsWindow, AUserCategoryWithoutARowOpensWithEveryFieldEmpty) {
     EXPECT_TRUE(window().optEncryption[W::kNo]->isChecked());
 }
 
+TEST_F(SettingsWindow, AnUnreadableSettingsTableIsShownAndTheWindowStillOpens) {
+    conn->Execute("ALTER TABLE MEDICARE.tbMedEClaimsSettings RENAME TO tbMedEClaimsSettingsOld");
+    whenShown<W>([](W& w) { EXPECT_EQ(w.lvwAccess->count(), 8) << "the rights still listed"; });
+    eclaims::OpenSettingsWindow();
+    EXPECT_EQ(sandbox.modal().ran(), QStringList{"frmEClaimSettings"});
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, Icon::Critical);
+}
+
 TEST_F(SettingsWindow, SaveWritesTheChosenCategoryAndCloseReloadsOnlyTheUsersOwn) {
     const eclaims::EClaimsSettings before = eclaims::gEClaimsSettings;
     loaded();
