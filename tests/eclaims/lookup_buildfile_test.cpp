@@ -106,8 +106,11 @@ TEST_F(BuildFileWindow, TheListShowsActiveDoctorsByLastNameWithTheirNumbers) {
     EXPECT_EQ(rowTexts(grid(), rowOf("9002"), 2, 3), (QStringList{"", "CRUZ, ELENA TAN"}));
     EXPECT_EQ(rowTexts(grid(), 4, 0, 3), (QStringList{"", "", "", ""}));
     // The fill split the suffix off the stored last name.
-    for (const DoctorInfo& d : window().doctorList())
-        if (d.DoctorId == "9001") EXPECT_EQ(d.Doctor.LastName, "SANTOS");
+    for (const DoctorInfo& d : window().doctorList()) {
+        if (d.DoctorId == "9001") {
+            EXPECT_EQ(d.Doctor.LastName, "SANTOS");
+        }
+    }
 
     const struct {
         const char* text;
