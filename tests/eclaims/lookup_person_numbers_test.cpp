@@ -268,6 +268,10 @@ TEST_F(PersonNumberWindows, KeyFiltersAndEnterToTheNextBox) {
     QTest::keyClick(pin().txtMemInfo[Pin::kSuffix], Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), pin().dtpMemBirthDate);
+    QTest::keyClick(pin().dtpMemBirthDate, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), pin().cmdGetMemberPin);
+    EXPECT_FALSE(asked("GetMemberPIN")) << "Enter only moves the focus";
 
     loadPan({});
     testsupport::showActive(pan());
