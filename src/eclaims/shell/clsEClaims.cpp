@@ -1,7 +1,9 @@
 #include "eclaims/shell/clsEClaims.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
+#include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/settings.h"
@@ -12,6 +14,8 @@
 #include "eclaims/shell/globals.h"
 #include "eclaims/shell/modUtils.h"
 #include "eclaims/shell/script_shell.h"
+#include "eclaims/shell/window_registry.h"
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/os/os.h"
 #include "platform/xml/xml.h"
 
@@ -99,6 +103,109 @@ void clsEClaims::RunClaimStatusSync() {
 void clsEClaims::UpdateDatabaseSchema() {
     modLocalDBNewFields::CreateUtilityTable();
     modLocalDBNewFields::AddSupportingDocumentsTableName();
+}
+
+void clsEClaims::OpeneClaims() {
+    if (!ProgramSettings().IsProgramSettingExists(DashboardSwitch)) {
+        OpenWindow("frmEClaims");
+        return;
+    }
+    // From here on a failing step is skipped and the next one runs.
+    auto skipping = [](auto&& step) {
+        try {
+            step();
+        } catch (...) {
+        }
+    };
+    QString state;
+    skipping([&] { state = requireHost(gShell).RegRead(kFormStateKey); });
+    skipping([&] {
+        if (state.isEmpty()) requireHost(gShell).RegWrite(kFormStateKey, kFormStateServices);
+    });
+    skipping([&] {
+        if (state == QLatin1String(kFormStateDashboard)) OpenWindow("frmDashBoard");
+    });
+    // Shown last, so it comes to the front.
+    skipping([] { OpenWindow("frmEClaims"); });
+}
+
+void clsEClaims::OpenEClaimSettings() {
+    if (!requireHost(gQueltaUser).checkusersettings()) return;
+    OpenWindow("frmEClaimSettings");
+}
+
+void clsEClaims::OpenVoucherDetails() {
+    OpenWindow("frmVoucherDetails");
+}
+
+QStringList clsEClaims::OpenCaseRateSearch(qint16 SearchType, const QString& KeyWords) {
+    const QVariantMap out =
+        OpenWindow("frmCaseRateSearch", {{"SearchType", SearchType}, {"KeyWords", KeyWords}});
+    QStringList result = out.value("result").toStringList();
+    // The host reads the choice by index: it always has every text.
+    while (result.size() < kCaseRateResultTexts) result << QString();
+    return result;
+}
+
+void clsEClaims::OpenSupportingDocuments(const QString& admissionNumber) {
+    OpenWindow("frmSupportingDocuments", {{"idNum", admissionNumber}});
+}
+
+void clsEClaims::AddPatient() {
+    OpenWindow("frmPatientDataEntry");
+}
+
+void clsEClaims::OpenEligibilityCheck(const QString& admissionNumber) {
+    QString idNum = admissionNumber;
+    if (idNum.isEmpty()) idNum = OpenWindow("frmPatientDataEntry").value("idNum").toString();
+    if (idNum.isEmpty()) return;
+    OpenWindow("frmEligibilityCheck", {{"IdNumber", idNum}});
+}
+
+void clsEClaims::OpeneClaimsXMLGenerator(const QString& MedicareType, const QString& transDate) {
+    const qint16 medicType = ToInteger16(MedicareType);
+    OpenWindow("frmXML",
+               {{"MedicType", medicType}, {"transDate", transDate}, {"LinkedMode", false}});
+}
+
+void clsEClaims::OpenElectronicClaimSubmission() {
+    OpenWindow("frmElectronicClaimSubmission");
+}
+
+void clsEClaims::OpenClaimStatus() {
+    OpenWindow("frmClaimsInquiry");
+}
+
+QStringList clsEClaims::IsDoctorAccredited(const QString& DoctorId, const QString& pAdmissionDate,
+                                           const QString& pDischargeDate) {
+    DoctorInfo doctor;
+    doctor.PhilHealthNum = db::GetDoctorPhilHealthNum(DoctorId);
+    doctor.Confinement.AdmissionDate = pAdmissionDate;
+    doctor.Confinement.DischargeDate = pDischargeDate;
+    const DoctorAccreditationResult answer = ServiceFacade().IsDoctorAccredited(doctor);
+    return {answer.IsAccredited, answer.AccreditationStart, answer.AccreditationEnd};
+}
+
+QString clsEClaims::GetDoctorPAN(const QString& pTin, const QString& pLastName,
+                                 const QString& pFirstName, const QString& pMiddleName,
+                                 const QString& pSuffix, const QString& pBirthDate) {
+    const QVariantMap out =
+        OpenWindow("frmDocAccredicationNumberUtility", {{"TaxNumber", pTin},
+                                                        {"LastName", pLastName},
+                                                        {"FirstName", pFirstName},
+                                                        {"MiddleName", pMiddleName},
+                                                        {"Suffix", pSuffix},
+                                                        {"BirthDate", pBirthDate}});
+    return out.value("PhilHealthNum").toString();
+}
+
+qint16 ToInteger16(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value)) throw AutomationError("Type mismatch");
+    const double whole = std::nearbyint(value);  // the default rounding: a half to the even one
+    if (whole < -32768.0 || whole > 32767.0) throw AutomationError("Overflow");
+    return qint16(whole);
 }
 
 QString ReadGatewayEndpoint(const QString& path) {

@@ -31,4 +31,8 @@ QString InsurerStatusPage() {
     return value("InsurerStatusPage");
 }
 
+QString InsurerServiceHost() {
+    return value("InsurerServiceHost");
+}
+
 }  // namespace eclaims::deployment

@@ -6,6 +6,8 @@
 //   [eClaims]
 //   XmlCryptPassPhrase=...      the pass phrase the gateway's XML-encryption setting expects
 //   InsurerStatusPage=https://... the insurer's public page showing the state of its service
+//   InsurerServiceHost=...       the host name of the insurer's web service, which the main
+//                                window's Settings menu pings
 //
 // A missing file or key reads as "". The pass phrase is a secret: it goes to the gateway and
 // nowhere else (never a message, log or window).
@@ -21,5 +23,6 @@ QString SettingsFilePath();
 
 QString XmlCryptPassPhrase();
 QString InsurerStatusPage();
+QString InsurerServiceHost();
 
 }  // namespace eclaims::deployment

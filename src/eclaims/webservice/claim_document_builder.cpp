@@ -11,6 +11,18 @@ ClaimDocumentBuilderFactory& registered() {
 }
 }  // namespace
 
+void IClaimDocumentBuilder::setCustomFilename(const QString&) {}
+
+QString IClaimDocumentBuilder::GenerateCf4Xml(const QString&, const QString&) {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the CF4 document."));
+}
+
+QString IClaimDocumentBuilder::GenerateESOAXml(const QString&, const QString&) {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the eSOA document."));
+}
+
 void SetClaimDocumentBuilderFactory(ClaimDocumentBuilderFactory factory) {
     registered() = std::move(factory);
 }

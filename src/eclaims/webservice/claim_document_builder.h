@@ -1,6 +1,8 @@
 #pragma once
-// The claim document builder as the facade's CF5 check uses it: a new builder per check, in
-// written (not preview) mode, asked for the claim document of one admission.
+// The claim document builder as the facade's CF5 check uses it (a new builder per check, in
+// written (not preview) mode, asked for the claim document of one admission) and as the main
+// window's exports use it (a new builder per export, asked for the CF4 or eSOA document of one
+// admission under a file name of the caller's choosing).
 //
 // The builder belongs to the claim document subsystem, which registers its factory here; tests
 // register stand-ins the same way.
@@ -19,6 +21,20 @@ class IClaimDocumentBuilder {
     virtual void setIsXmlForPreview(bool preview) = 0;
     // The claim document of the admission idNum, as text.
     virtual QString GenerateEClaimsXmlByClaim(const QString& idNum) = 0;
+
+    // The free part of the file name of the next CF4 or eSOA document.
+    virtual void setCustomFilename(const QString& name);
+    // The CF4 clinical record and the electronic statement of account of the admission idNum
+    // (document types "CF4" and "SOA"), as text. The generator reports its own field errors;
+    // success and the written file are read back below. A builder that cannot make the
+    // document raises components::AutomationError.
+    virtual QString GenerateCf4Xml(const QString& idNum, const QString& documentType);
+    virtual QString GenerateESOAXml(const QString& idNum, const QString& documentType);
+    // Whether the last CF4 or eSOA generation succeeded; False before any.
+    virtual bool IsCf4Success() const { return false; }
+    virtual bool isESOASuccess() const { return false; }
+    // Full path of the file written by the last generation; "" before any.
+    virtual QString filePath() const { return QString(); }
 };
 
 using ClaimDocumentBuilderFactory = std::function<std::unique_ptr<IClaimDocumentBuilder>()>;
