@@ -109,6 +109,14 @@ TEST_F(Fields, EnterThroughTheKeyFilterAlsoMovesOn) {
     EXPECT_TRUE(next->hasFocus());
 }
 
+TEST_F(Fields, EnterMovesOnFromADigitsOnlyField) {
+    mcu::FieldBehaviour::install(field, {.mode = mcu::kNumberKeys, .toUpper = false});
+    focus(field);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(next->hasFocus()) << "the Tab that Enter sends is not a key to filter";
+}
+
 TEST_F(Fields, AControlWithoutTextCannotBeSelected) {
     QLabel label("x");
     EXPECT_THROW(mcu::HighlightOnFocus(&label), AutomationError);

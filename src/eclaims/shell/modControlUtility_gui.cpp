@@ -187,6 +187,9 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event) {
                 return false;
             case QEvent::KeyPress: {
                 auto* key = static_cast<QKeyEvent*>(event);
+                // Tab and Backtab move the focus; no key filter may swallow them (Enter moves
+                // on by sending a Tab to the field it leaves).
+                if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
                 const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
                 // Key-down: Enter moves on, and the same Enter still reaches the key-press
                 // filter and the field.
