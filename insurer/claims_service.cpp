@@ -746,9 +746,9 @@ struct ClaimsService::State {
         const QString rvs = r.arg("RvsCode").trimmed();
         const QString description = norm(r.arg("Description"));
         const QString dateText = r.arg("EffectivityDate").trimmed();
+        // A text that holds no date (the search window's "Ex. 02-14-2024" hint among them)
+        // searches every effectivity, as the service does for an empty date.
         const QDate on = parseDate(dateText);
-        if (!dateText.isEmpty() && !on.isValid())
-            throw Fault(QStringLiteral("THE EFFECTIVITY DATE \"%1\" IS NOT A DATE.").arg(dateText));
         Document reply = components::gateway::answerReply();
         Element a = reply.root().appendChild("CaseRateResponse");
         for (const CaseRate& c : data.caseRates) {

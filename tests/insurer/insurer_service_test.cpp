@@ -402,6 +402,10 @@ TEST_F(Insurer, DoctorsMembersAndSearches) {
     EXPECT_EQ(text(rates[0], "caseRateCode"), "CR0004");
     EXPECT_EQ(text(list(rates[0], "amount").at(0), "PrimaryCaseRate"), "19000.00");
     EXPECT_EQ(list(ask("SearchCaseRate", {"", "47562", "", ""}), "CaseRates").size(), 1);
+    // The search window's hint text in the date box searches every effectivity, as no date.
+    EXPECT_EQ(list(ask("SearchCaseRate", {"A97.0", "", "", "Ex. 02-14-2024"}), "CaseRates").size(),
+              list(ask("SearchCaseRate", {"A97.0", "", "", ""}), "CaseRates").size());
+    EXPECT_GT(list(ask("SearchCaseRate", {"A97.0", "", "", ""}), "CaseRates").size(), 1);
 
     // The voucher of the sample data: two claims, one hospital and two doctors as payees.
     const ObjectPtr voucher = ask("GetVoucherDetails", {"2024-07-000123"});
