@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "eclaims/shell/globals.h"
 #include "lookup_fixture.h"
 
 namespace {
@@ -252,6 +253,10 @@ TEST_F(PersonNumberWindows, TheOpenersReadBackWhatEachWayOfClosingLeaves) {
     });
     EXPECT_EQ(Pan::Open(other, true).PhilHealthNum, "OLD");
     EXPECT_EQ(shownLastName, "CRUZ");
+
+    // The kept window goes with the module.
+    eclaims::UnloadModule();
+    EXPECT_FALSE(Pan::exists());
 }
 
 TEST_F(PersonNumberWindows, KeyFiltersAndEnterToTheNextBox) {

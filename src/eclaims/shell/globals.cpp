@@ -1,5 +1,7 @@
 #include "eclaims/shell/globals.h"
 
+#include <vector>
+
 #include "eclaims/shell/clsProgramSettings.h"
 #include "eclaims/shell/clsUserAccess.h"
 #include "eclaims/shell/clsUtilities.h"
@@ -42,7 +44,18 @@ bool gPatientHasSuffix = false;
 bool gMemberHasSuffix = false;
 QString gBrowseInitialFolder;
 
+namespace {
+std::vector<std::function<void()>>& unloadSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
+}
+}  // namespace
+
+void AddUnloadStep(std::function<void()> step) { unloadSteps().push_back(std::move(step)); }
+
 void UnloadModule() {
+    for (auto& step : unloadSteps()) step();
+    unloadSteps().clear();
     gQueltaUser.reset();
     gMedicareType.reset();
     gQueltaClass.reset();

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "eclaims/hospitaldb/settings.h"
@@ -70,5 +71,7 @@ extern QString gBrowseInitialFolder;
 // and the shared instances released. Initialize arranges for it to run when the application
 // object goes away, so that nothing the host handed over outlives the application.
 void UnloadModule();
+// Work to do when the module is unloaded (windows kept between openings release here).
+void AddUnloadStep(std::function<void()> step);
 
 }  // namespace eclaims

@@ -1,5 +1,7 @@
 #include "eclaims/webservice/frmDocAccredicationNumberUtility.h"
 
+#include "eclaims/shell/globals.h"
+
 #include "eclaims/webservice/clsServiceFacade.h"
 
 namespace eclaims {
@@ -99,6 +101,9 @@ void frmDocAccredicationNumberUtility::cmdCancel_Click() {
 
 DoctorInfo frmDocAccredicationNumberUtility::Open(const DoctorInfo& doctor, bool keepInstance) {
     ReleaseOnExit<frmDocAccredicationNumberUtility> release(!keepInstance);
+    // A window kept between openings lives until the module is unloaded.
+    if (keepInstance && !exists())
+        AddUnloadStep([] { SharedWindow<frmDocAccredicationNumberUtility>::release(); });
     frmDocAccredicationNumberUtility& w = instance();
     w.SetDoctorInfo(doctor);
     w.ShowModal();
