@@ -26,6 +26,7 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "facade_fixture.h"
 #include "hospital_fixture.h"
+#include "host/host_objects.h"
 #include "lookup_fixture.h"
 #include "platform/os/os.h"
 
@@ -89,6 +90,8 @@ struct MainWindowFixture : HospitalFixture {
         eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
         eclaims::gGatewayEndpoint = "http://127.0.0.1:9/claims-service";
         eclaims::gShell = std::make_shared<eclaims::ScriptShell>();
+        eclaims::gMedicareType = hospital.memberTypes;
+        eclaims::gQueltaClass = hospital.reports;
         eclaims::gServiceFacade.reset();
         eclaims::gUserAccess.reset();
         eclaims::gCf4RequiredFrom = QDate();
@@ -105,6 +108,8 @@ struct MainWindowFixture : HospitalFixture {
         eclaims::gServiceFacade.reset();
         eclaims::gUserAccess.reset();
         eclaims::gShell.reset();
+        eclaims::gMedicareType.reset();
+        eclaims::gQueltaClass.reset();
         eclaims::gEClaimsSettings = {};
         eclaims::gServiceCredentials = {};
         eclaims::gUserCategory.clear();

@@ -20,11 +20,13 @@ QString InsurerServiceHost() {
 
 bool IsValidHostName(const QString& host) {
     if (host.isEmpty() || host.size() > 253) return false;
-    static const QRegularExpression name(QStringLiteral(
-        R"(^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?$)"));
+    // Whole-text patterns: "$" alone would let a final line break through.
+    static const QRegularExpression name(QRegularExpression::anchoredPattern(QStringLiteral(
+        R"([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\.?)")));
     if (name.match(host).hasMatch()) return true;
     // An IPv6 literal: only hexadecimal digits, colons and the dots of an embedded IPv4 part.
-    static const QRegularExpression v6chars(QStringLiteral(R"(^[0-9A-Fa-f:.]+$)"));
+    static const QRegularExpression v6chars(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"([0-9A-Fa-f:.]+)")));
     if (!host.contains(':') || !v6chars.match(host).hasMatch()) return false;
     in6_addr address{};
     return inet_pton(AF_INET6, host.toLatin1().constData(), &address) == 1;
