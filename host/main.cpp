@@ -1,23 +1,34 @@
-// The stand-in host program: opens (and on first start creates) the sample hospital and
-// builds the host's objects over it.
+// The stand-in host program, the project's main job: opens (and on first start creates) the
+// sample hospital, starts the stand-in insurer on a free loopback port, starts the claims
+// module over the hospital and shows the host's main window "rAridurOro", from whose menu the
+// module's windows open. It runs until that window is closed.
+//
+//   eclaims-host [--data DIR] [--component DIR]
+//   eclaims-host --screenshot FILE    renders the module's main window after a sample search
+//                                     into FILE (PNG) and exits
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
+#include <cstring>
 #include <exception>
 
-#include "host/hospital.h"
-#include "host/host_objects.h"
-#include "host/module_startup.h"
-#include "host/sample_edition.h"
-#include "platform/os/os.h"
+#include "host/host_window.h"
+#include "host/main_job.h"
 
 int main(int argc, char** argv) {
-    // With no display to open (a terminal session, CI), windows are drawn offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    bool screenshot = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0 ||
+            std::strncmp(argv[i], "--screenshot=", 13) == 0)
+            screenshot = true;
+    // A picture is drawn offscreen; so is everything when there is no display to open.
+    const bool noDisplay =
+        qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (screenshot || (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && noDisplay))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName("eclaims-host");
@@ -30,8 +41,12 @@ int main(int argc, char** argv) {
     QCommandLineOption componentOption(
         "component", "The claims component's folder (default: \"component\" next to the data).",
         "DIR");
+    QCommandLineOption screenshotOption(
+        "screenshot", "Render the module's main window after a sample search into FILE and exit.",
+        "FILE");
     parser.addOption(dataOption);
     parser.addOption(componentOption);
+    parser.addOption(screenshotOption);
     parser.process(app);
 
     QTextStream out(stdout);
@@ -41,31 +56,42 @@ int main(int argc, char** argv) {
         if (data.isEmpty())
             data = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                        .filePath("sample-hospital");
-        data = QDir(data).absolutePath();
-        QString component = parser.value(componentOption);
-        if (component.isEmpty()) component = QDir(data).absoluteFilePath("../component");
-        component = QDir::cleanPath(QDir(component).absolutePath());
-        if (!QDir().mkpath(component)) {
-            err << "Cannot create the component folder " << component << "\n";
-            return 1;
+        host::MainJobOptions options = host::defaultOptions(data);
+        if (parser.isSet(componentOption))
+            options.componentFolder =
+                QDir::cleanPath(QDir(parser.value(componentOption)).absolutePath());
+        options.interactive = !screenshot;
+
+        host::MainJob job(options);
+        out << job.start();
+        out.flush();
+
+        if (screenshot) {
+            const QString file = QDir(parser.value(screenshotOption)).absolutePath();
+            const host::MainJob::Rendering r = job.renderMainWindow(file);
+            if (!r.saved) {
+                err << "eclaims-host: cannot write the picture " << file << "\n";
+                return 1;
+            }
+            out << "Main window rendered into " << file << " (" << r.admissionsListed
+                << " admissions listed)\n";
+            return 0;
         }
-        platform::os::setComponentFolder(component);
+        if (QApplication::platformName() == "offscreen") {
+            out << "No display to show the windows on; use --screenshot FILE for a picture of "
+                   "the claims module's main window.\n";
+            return 0;
+        }
 
-        out << host::setAsideOutdatedSample(data);
-        host::createSampleHospital(data);
-        host::Hospital hospital = host::openHospital(data);
-        out << host::describeHospital(hospital);
-        out << "Component folder: " << component << "\n";
-        out << "User: " << hospital.user->EmployeeCode() << " at " << hospital.user->CompanyName()
-            << "\n";
-
-        // The claims module's start-up, over the hospital just opened.
-        for (const QString& file : host::installComponentFiles(component))
-            out << "Installed in the component folder: " << file << "\n";
-        out << host::startClaimsModule(hospital);
+        host::HostWindow& window = job.window();
+        QObject::connect(&window, &host::HostWindow::closed, &app, &QApplication::quit);
+        QApplication::setQuitOnLastWindowClosed(false);
+        window.show();
+        // Launched into the claims module, as the hospital's billing office uses the host.
+        QTimer::singleShot(0, window.actOpenModule, &QAction::trigger);
+        return app.exec();
     } catch (const std::exception& e) {
         err << "eclaims-host: " << QString::fromUtf8(e.what()) << "\n";
         return 1;
     }
-    return 0;
 }

@@ -57,6 +57,10 @@ QStringList installComponentFiles(const QString& componentFolder) {
 
 QString startClaimsModule(const Hospital& h) {
     eclaims::clsEClaims module;
+    return startClaimsModule(h, module);
+}
+
+QString startClaimsModule(const Hospital& h, eclaims::clsEClaims& module) {
     module.setMyQueltaUser(h.user);
     module.setMyMedicareType(h.memberTypes);
     module.setMyZipCode(h.zipCode);

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace eclaims {
+class clsEClaims;
+}
+
 namespace host {
 
 struct Hospital;
@@ -19,6 +23,8 @@ QStringList installComponentFiles(const QString& componentFolder);
 // category, the gateway endpoint, the switches that are on and the user's rights. Never shows
 // a password. Errors of Initialize pass to the caller.
 QString startClaimsModule(const Hospital& hospital);
+// The same on the host's own module object, which it keeps to open the module's windows.
+QString startClaimsModule(const Hospital& hospital, eclaims::clsEClaims& module);
 
 // The endpoint written when no gateway configuration file is at hand.
 inline constexpr const char* kLoopbackEndpoint = "http://127.0.0.1:8090/eclaims";
