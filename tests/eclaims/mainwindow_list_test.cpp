@@ -85,6 +85,18 @@ TEST_F(MainWindowList, OpensWithItsCaptionStatusBarEmptyGridAndSearchByDay) {
     EXPECT_EQ(w.grdPatientList->TextMatrix(4, 3), "01/15/2030 - ");
     EXPECT_FALSE(testsupport::saveScreenshot(&w, "mainwindow_patient_list").isEmpty());
 
+    // The wait frame: centred over a disabled window, then parked again.
+    w.ShowWaitFrame();
+    EXPECT_TRUE(w.fraWait->isVisible());
+    EXPECT_FALSE(w.isEnabled());
+    EXPECT_LE(qAbs(w.fraWait->geometry().center().x() - w.width() / 2), 1);
+    EXPECT_LE(qAbs(w.fraWait->geometry().center().y() - w.height() / 2), 1);
+    EXPECT_FALSE(testsupport::saveScreenshot(&w, "mainwindow_wait_frame").isEmpty());
+    w.HideWaitFrame();
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_FALSE(w.fraWait->isVisible());
+    EXPECT_EQ(w.fraWait->pos(), QPoint(eclaims::Twips(4080), eclaims::Twips(8280)));
+
     w.cmbPatientType->setCurrentIndex(1);
     w.LoadPatientList();
     EXPECT_EQ(listed(), (QStringList{"8800B"}));
