@@ -183,6 +183,17 @@ TEST_F(Openers, OpeneClaimsShowsTheMainWindowAndTheDashboardByTheStoredView) {
     }
 }
 
+TEST_F(Openers, AMainWindowThatFailsToLoadReachesTheHostAndIsNotKept) {
+    eclaims::gQueltaUser.reset();  // a host that handed over no user
+    EXPECT_THROW(module.OpeneClaims(), eclaims::AutomationError);
+    EXPECT_TRUE(sandbox.modal().shownModeless().isEmpty());
+    EXPECT_FALSE(frmEClaims::exists());
+
+    eclaims::gQueltaUser = hospital.user;
+    module.OpeneClaims();
+    EXPECT_EQ(sandbox.modal().shownModeless(), (QStringList{"frmEClaims"}));
+}
+
 TEST_F(Openers, SettingsOpenOnlyForAUserTheHostLetsChangeThem) {
     hospital.user->setCheckusersettings(false);
     module.OpenEClaimSettings();

@@ -111,7 +111,14 @@ void frmEClaims::release() {
 
 void frmEClaims::Open() {
     frmEClaims& w = instance();
-    if (!w.isLoaded()) w.Load();
+    if (!w.isLoaded()) {
+        try {
+            w.Load();
+        } catch (...) {
+            release();  // a window whose load failed is never shown; the next opening starts afresh
+            throw;
+        }
+    }
     platform::ui::showModeless(&w);
     w.raise();
     w.activateWindow();
@@ -873,6 +880,8 @@ void frmEClaims::closeEvent(QCloseEvent* event) {
     Guarded([&] { leave = platform::ui::askYesNo("Are you sure you want to exit?"); });
     if (leave) {
         event->accept();
+        // Unloaded: the next opening makes a fresh window, even before this one is deleted.
+        if (sharedSlot() == this) sharedSlot().clear();
         QMainWindow::closeEvent(event);
     } else {
         event->ignore();
