@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "eclaims/shell/deployment_settings.h"
+#include "eclaims/shell/globals.h"
 #include "eclaims/webservice/ws_masking.h"
 #include "facade_fixture.h"
 
@@ -43,6 +44,10 @@ TEST_F(FacadeFixture, ConstructionSetsDemoModeThenSendsTheDeploymentsEncryptionS
     EXPECT_EQ(gateway->argsOf("XmlCryptSetting"),
               (QVariantList{"deployed phrase", "new pw", false}));
     EXPECT_EQ(gateway->members().count("RunInDemoMode"), 1);
+
+    // Unloading the module lets the gateway go.
+    eclaims::UnloadModule();
+    EXPECT_EQ(eclaims::gServiceFacade, nullptr);
 }
 
 TEST_F(FacadeFixture, GatewayThatCannotBeCreatedIsReportedOnceThenEachCallFailsOnItsOwn) {

@@ -6,7 +6,6 @@
 #include "eclaims/shell/clsUserAccess.h"
 #include "eclaims/shell/clsUtilities.h"
 #include "eclaims/shell/script_shell.h"
-#include "eclaims/webservice/clsServiceFacade.h"
 
 namespace eclaims {
 
@@ -51,7 +50,9 @@ std::vector<std::function<void()>>& unloadSteps() {
 }
 }  // namespace
 
-void AddUnloadStep(std::function<void()> step) { unloadSteps().push_back(std::move(step)); }
+void AddUnloadStep(std::function<void()> step) {
+    unloadSteps().push_back(std::move(step));
+}
 
 void UnloadModule() {
     for (auto& step : unloadSteps()) step();
@@ -80,7 +81,6 @@ void UnloadModule() {
     gEsoaRequiredFrom = {};
     gGatewayEndpoint.clear();
     gShell.reset();
-    gServiceFacade.reset();
     gPatientFilesDb.clear();
     gPatientDocsTable.clear();
     gSuffixForPatient = false;

@@ -18,7 +18,11 @@ namespace eclaims {
 std::shared_ptr<clsServiceFacade> gServiceFacade;
 
 clsServiceFacade& ServiceFacade() {
-    if (!gServiceFacade) gServiceFacade = std::make_shared<clsServiceFacade>();
+    if (!gServiceFacade) {
+        gServiceFacade = std::make_shared<clsServiceFacade>();
+        // The gateway goes with the module.
+        AddUnloadStep([] { gServiceFacade.reset(); });
+    }
     return *gServiceFacade;
 }
 

@@ -1,7 +1,6 @@
 #include "eclaims/webservice/frmDocAccredicationNumberUtility.h"
 
 #include "eclaims/shell/globals.h"
-
 #include "eclaims/webservice/clsServiceFacade.h"
 
 namespace eclaims {
