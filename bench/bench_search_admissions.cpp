@@ -12,7 +12,7 @@
 #include <map>
 
 #include "eclaims/hospitaldb/patients.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "host/hospital.h"
 #include "host/host_objects.h"
 #include "platform/db/db.h"

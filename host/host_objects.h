@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "eclaims/shell/host_objects.h"
+#include "eclaims/common/host_objects.h"
 
 namespace platform::db {
 class Connection;

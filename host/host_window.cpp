@@ -9,8 +9,8 @@
 #include <exception>
 
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/shell/frmEClaims.h"
-#include "eclaims/shell/frmEncrypt.h"
+#include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/shell/gui/frmEncrypt.h"
 #include "host/host_objects.h"
 #include "host/main_job.h"
 #include "platform/os/os.h"

@@ -1,7 +1,7 @@
 #include "host/sampledata_settings.h"
 
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/clsUserAccess.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/clsUserAccess.h"
 #include "host/hospital.h"
 #include "platform/db/db.h"
 

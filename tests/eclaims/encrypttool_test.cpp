@@ -8,7 +8,7 @@
 #include "components/progid.h"
 #include "components/testcert.h"
 #include "components/xmlcrypt.h"
-#include "eclaims/shell/frmEncrypt.h"
+#include "eclaims/shell/gui/frmEncrypt.h"
 #include "facade_fixture.h"
 #include "platform/os/os.h"
 #include "shellwin_fixture.h"

@@ -4,9 +4,9 @@
 
 #include <QTest>
 
-#include "eclaims/shell/deployment_settings.h"
-#include "eclaims/shell/frmErrMessage.h"
-#include "eclaims/shell/service_error.h"
+#include "eclaims/common/deployment_settings.h"
+#include "eclaims/shell/gui/frmErrMessage.h"
+#include "eclaims/common/service_error.h"
 #include "facade_fixture.h"
 #include "platform/os/os.h"
 

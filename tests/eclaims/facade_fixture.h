@@ -11,9 +11,9 @@
 
 #include "components/gateway.h"
 #include "components/progid.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/service_error.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/service_error.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "module_fixture.h"
 #include "platform/db/db.h"

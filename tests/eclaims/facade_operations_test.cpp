@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "eclaims/shell/deployment_settings.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/webservice/ws_masking.h"
+#include "eclaims/common/deployment_settings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/records/ws_masking.h"
 #include "facade_fixture.h"
 
 namespace {

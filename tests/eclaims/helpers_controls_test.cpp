@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modControlUtility_gui.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/widgets/modControlUtility.h"
 #include "support/support.h"
 
 using namespace eclaims;

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 
 #include "eclaims/hospitaldb/schema_setup.h"
-#include "eclaims/shell/clsUtilities.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/clsUtilities.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
 #include "startup_fixture.h"
 
 using namespace eclaims;

@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "eclaims/hospitaldb/schema_setup.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/clsUtilities.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/clsUtilities.h"
+#include "eclaims/common/globals.h"
 #include "host/hospital.h"
 #include "host/host_objects.h"
 #include "module_fixture.h"

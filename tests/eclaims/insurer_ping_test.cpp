@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "eclaims/shell/insurer_ping.h"
 #include "support/support.h"
 

@@ -6,7 +6,7 @@
 
 #include <QTest>
 
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "lookup_fixture.h"
 
 namespace {

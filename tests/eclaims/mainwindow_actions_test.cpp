@@ -4,7 +4,7 @@
 
 #include <QCloseEvent>
 
-#include "eclaims/shell/window_common_gui.h"
+#include "eclaims/widgets/window_common.h"
 #include "mainwindow_fixture.h"
 #include "platform/ui/top_level_window.h"
 

@@ -3,7 +3,7 @@
 
 #include <QTest>
 
-#include "eclaims/shell/appversion.h"
+#include "eclaims/common/appversion.h"
 #include "mainwindow_fixture.h"
 
 namespace {

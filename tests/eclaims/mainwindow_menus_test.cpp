@@ -5,11 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "eclaims/shell/frmEClaimSettings.h"
-#include "eclaims/shell/frmPingServer.h"
-#include "eclaims/shell/frmReport.h"
+#include "eclaims/shell/gui/frmEClaimSettings.h"
+#include "eclaims/shell/gui/frmPingServer.h"
+#include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/webservice/claim_document_builder.h"
-#include "eclaims/webservice/frmCaseRateSearch.h"
+#include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "mainwindow_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/webservice/ws_records.h"
+#include "eclaims/records/ws_records.h"
 #include "hospital_fixture.h"
 #include "platform/os/os.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "platform/db/db.h"
 #include "support/support.h"
 

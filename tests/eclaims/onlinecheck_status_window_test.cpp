@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "eclaims/shell/frmPecwsStatus.h"
-#include "eclaims/shell/window_common_gui.h"
+#include "eclaims/shell/gui/frmPecwsStatus.h"
+#include "eclaims/widgets/window_common.h"
 #include "facade_fixture.h"
 
 namespace {

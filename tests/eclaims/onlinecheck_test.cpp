@@ -8,8 +8,8 @@
 #include <chrono>
 #include <thread>
 
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/online_check.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/webservice/online_check.h"
 #include "facade_fixture.h"
 #include "insurer/server.h"
 

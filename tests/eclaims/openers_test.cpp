@@ -4,10 +4,10 @@
 #include <QApplication>
 
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/shell/frmEClaimSettings.h"
-#include "eclaims/shell/shell_windows_gui.h"
-#include "eclaims/webservice/frmCaseRateSearch.h"
-#include "eclaims/webservice/frmDocAccredicationNumberUtility.h"
+#include "eclaims/shell/gui/frmEClaimSettings.h"
+#include "eclaims/shell/gui/install.h"
+#include "eclaims/webservice/gui/frmCaseRateSearch.h"
+#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 #include "mainwindow_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "eclaims/hospitaldb/patients.h"
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/modUtils.h"
 #include "hospital_fixture.h"
 #include "host/procedures.h"
 #include "platform/os/os.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "eclaims/hospitaldb/records.h"
+#include "eclaims/records/person_records.h"
 
 using namespace eclaims;
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/frmReport.h"
-#include "eclaims/shell/frmReportEntry.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/shell/gui/frmReport.h"
+#include "eclaims/shell/gui/frmReportEntry.h"
 #include "platform/os/os.h"
 #include "shellwin_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "eclaims/hospitaldb/settings.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "platform/os/os.h"
 #include "startup_fixture.h"
 

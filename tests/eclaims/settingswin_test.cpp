@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "eclaims/shell/frmEClaimSettings.h"
-#include "eclaims/shell/frmServerList.h"
-#include "eclaims/shell/window_common_gui.h"
+#include "eclaims/shell/gui/frmEClaimSettings.h"
+#include "eclaims/shell/gui/frmServerList.h"
+#include "eclaims/widgets/window_common.h"
 #include "shellwin_fixture.h"
 
 namespace {

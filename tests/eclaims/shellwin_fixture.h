@@ -11,7 +11,7 @@
 
 #include "components/progid.h"
 #include "eclaims/hospitaldb/settings.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "facade_fixture.h"
 #include "hospital_fixture.h"

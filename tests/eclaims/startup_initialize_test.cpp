@@ -6,11 +6,11 @@
 
 #include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/clsUserAccess.h"
-#include "eclaims/shell/clsUtilities.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/script_shell.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/clsUserAccess.h"
+#include "eclaims/common/clsUtilities.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/script_shell.h"
 #include "platform/os/os.h"
 #include "startup_fixture.h"
 

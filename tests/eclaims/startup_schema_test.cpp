@@ -2,7 +2,7 @@
 
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/userlog.h"
-#include "eclaims/shell/appversion.h"
+#include "eclaims/common/appversion.h"
 #include "platform/os/os.h"
 #include "startup_fixture.h"
 

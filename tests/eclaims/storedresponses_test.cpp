@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "eclaims/webservice/stored_responses.h"
-#include "eclaims/webservice/ws_masking.h"
+#include "eclaims/records/stored_responses.h"
+#include "eclaims/records/ws_masking.h"
 #include "support/support.h"
 
 using namespace eclaims;

@@ -3,10 +3,10 @@
 #include <set>
 
 #include "eclaims/hospitaldb/schema_setup.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/clsUserAccess.h"
-#include "eclaims/shell/clsUtilities.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/clsUserAccess.h"
+#include "eclaims/common/clsUtilities.h"
+#include "eclaims/common/globals.h"
 #include "startup_fixture.h"
 
 using namespace eclaims;

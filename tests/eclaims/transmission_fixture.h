@@ -7,8 +7,8 @@
 #include <QDateTime>
 #include <QStringList>
 
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
 #include "host/hospital.h"
 #include "module_fixture.h"
 #include "platform/db/db.h"

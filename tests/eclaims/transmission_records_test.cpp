@@ -2,8 +2,8 @@
 
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospitaldb/transmissions.h"
-#include "eclaims/webservice/stored_responses.h"
-#include "eclaims/webservice/ws_masking.h"
+#include "eclaims/records/stored_responses.h"
+#include "eclaims/records/ws_masking.h"
 #include "transmission_fixture.h"
 
 using namespace eclaims;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "eclaims/hospitaldb/userlog.h"
-#include "eclaims/shell/appversion.h"
-#include "eclaims/shell/frmVerificationPrompt.h"
+#include "eclaims/common/appversion.h"
+#include "eclaims/shell/gui/frmVerificationPrompt.h"
 #include "platform/os/os.h"
 #include "shellwin_fixture.h"
 

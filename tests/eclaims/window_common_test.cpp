@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "eclaims/shell/window_common_gui.h"
+#include "eclaims/widgets/window_common.h"
 #include "support/support.h"
 
 using eclaims::FlexGrid;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "eclaims/shell/window_registry.h"
+#include "eclaims/common/window_registry.h"
 #include "support/support.h"
 
 using namespace eclaims;

@@ -11,9 +11,9 @@
 #include <ostream>
 
 #include "eclaims/shell/claimstatus_sync.h"
-#include "eclaims/shell/frmEClaims.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/window_registry.h"
+#include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/window_registry.h"
 #include "host/hospital.h"
 #include "host/main_job.h"
 #include "support/support.h"

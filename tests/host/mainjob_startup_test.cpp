@@ -9,8 +9,8 @@
 
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/shell/deployment_settings.h"
-#include "eclaims/shell/online_check.h"
+#include "eclaims/common/deployment_settings.h"
+#include "eclaims/webservice/online_check.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "mainjob_fixture.h"
 #include "platform/db/db.h"

@@ -3,7 +3,7 @@
 
 #include <QSignalSpy>
 
-#include "eclaims/shell/window_registry.h"
+#include "eclaims/common/window_registry.h"
 #include "host/host_objects.h"
 #include "host/host_window.h"
 #include "mainjob_fixture.h"

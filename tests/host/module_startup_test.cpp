@@ -4,7 +4,7 @@
 
 #include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "host/hospital.h"
 #include "host/module_startup.h"
 #include "platform/os/os.h"

@@ -3,7 +3,7 @@
 #include "eclaims/hospitaldb/claim_sql.h"
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 
 namespace eclaims::modLocalDBData {
 

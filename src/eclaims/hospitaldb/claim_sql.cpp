@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/modUtils.h"
 
 namespace eclaims::modLocalDBData {
 

@@ -4,9 +4,9 @@
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
 
 namespace eclaims::modLocalDBData {
 

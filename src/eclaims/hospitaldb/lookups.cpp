@@ -1,8 +1,8 @@
 #include "eclaims/hospitaldb/lookups.h"
 
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
 
 namespace eclaims::modLocalDBData {
 

@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
 #include "platform/ui/ui.h"
 
 namespace eclaims::modLocalDBData {

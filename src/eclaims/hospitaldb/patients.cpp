@@ -6,7 +6,7 @@
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/modUtils.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 

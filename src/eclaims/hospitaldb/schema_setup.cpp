@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/appversion.h"
+#include "eclaims/common/appversion.h"
 
 namespace eclaims::modLocalDBNewFields {
 

@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-#include "eclaims/hospitaldb/service_credentials.h"
+#include "eclaims/records/service_credentials.h"
 
 namespace eclaims {
 

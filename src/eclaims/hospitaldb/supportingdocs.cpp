@@ -4,8 +4,8 @@
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "eclaims/shell/host_objects.h"
+#include "eclaims/common/host_objects.h"
 
 namespace eclaims {
 

@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/deployment_settings.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
-#include "eclaims/shell/service_error.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/deployment_settings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
+#include "eclaims/common/service_error.h"
 #include "eclaims/webservice/claim_document_builder.h"
-#include "eclaims/webservice/ws_masking.h"
+#include "eclaims/records/ws_masking.h"
 #include "eclaims/webservice/ws_translate.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"

@@ -1,0 +1,77 @@
+#pragma once
+// The pattern of the two windows that ask the insurer for a person's number from the person's
+// names and birth date (a member's PIN, a doctor's accreditation number): a frame of name boxes
+// and a birth-date picker that follow the window's record, a Get button, a Cancel button and the
+// wait frame. A numeric answer is stored without dashes and closes the window; anything else is
+// shown and the window stays open.
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <functional>
+
+#include "eclaims/widgets/modal_window.h"
+
+namespace eclaims {
+
+class WaitFrame;
+
+class PersonNumberWindow : public ModalWindow {
+    Q_OBJECT
+  public:
+    // The birth date as the picker hands it to the record.
+    static constexpr const char* kDateForm = "MM/dd/yyyy";
+
+    struct Row {
+        int box;        // index of the text box, or -1 for the picker
+        QString label;  // its label
+        bool numbers;   // key filter for numbers only (else any key)
+    };
+    struct Design {
+        QString objectName;
+        QString caption;
+        QString frameTitle;
+        QString boxName;  // control array name of the text boxes
+        int boxCount;
+        QList<Row> rows;  // top to bottom, which is also the tab order
+        QString pickerName;
+        QString getName;
+        QString getCaption;
+    };
+
+  protected:
+    explicit PersonNumberWindow(const Design& design, QWidget* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The record's side of the boxes and the picker: each change is copied into the record.
+    virtual void boxChanged(int box, const QString& text) = 0;
+    virtual void birthDateChanged(const QString& text) = 0;
+
+    // Fills the boxes and sets the picker from a birth-date text. A text that is no date
+    // leaves the picker showing what it showed.
+    void fill(const QStringList& boxTexts, const QString& birthDate);
+
+    // The Get step: the first exactly empty box of `required` gets the focus and nothing is
+    // sent; the online check when asked; the question to the insurer under the wait frame. A
+    // numeric answer, without dashes, goes to `store` and closes the window; otherwise the
+    // answer without dashes (or emptyAnswer when nothing remains) is shown.
+    void runGet(const QList<int>& required, bool onlineCheck, const std::function<QString()>& ask,
+                const std::function<void(const QString&)>& store, const QString& emptyAnswer);
+    // The first exactly empty box of `required` gets the focus; false then.
+    bool validate(const QList<int>& required);
+
+    QGroupBox* frame_ = nullptr;
+    QList<QLabel*> labels_;
+    QList<QLineEdit*> boxes_;
+    QDateEdit* picker_ = nullptr;
+    QPushButton* get_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QLabel* required_ = nullptr;
+    WaitFrame* wait_ = nullptr;
+};
+
+}  // namespace eclaims
