@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "eclaims/hospitaldb/save_chain.h"
+#include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/webservice/stored_responses.h"
 #include "eclaims/webservice/ws_masking.h"
@@ -157,6 +158,45 @@ TEST_F(TransmissionRecords, TheStoredReceiptReadBackIsTheNewestOne) {
     conn->Execute("UPDATE MEDICARE.tbMedElectronicClaims SET Response = NULL");
     EXPECT_EQ(db::GetStoredClaimResponse("99812", true), ElectronicReceipt{});
     EXPECT_EQ(failures().size(), 1);
+}
+
+TEST_F(TransmissionRecords, ReceiptsWorkOnAHospitalWhoseTablesHaveNoTimeColumn) {
+    conn->ExecuteScript(
+        "DROP TABLE MEDICARE.tbMedeClaimsReceipt;"
+        "CREATE TABLE MEDICARE.tbMedeClaimsReceipt (IdNum TEXT COLLATE NOCASE, "
+        "UserId TEXT COLLATE NOCASE, Response TEXT COLLATE NOCASE);"
+        "DROP TABLE MEDICARE.tbMedElectronicClaims;"
+        "CREATE TABLE MEDICARE.tbMedElectronicClaims (IdNum TEXT COLLATE NOCASE, "
+        "TransmittalNo TEXT COLLATE NOCASE, TransmissionControlNumber TEXT COLLATE NOCASE, "
+        "TransmissionDate TEXT COLLATE NOCASE, TransmissionTime TEXT COLLATE NOCASE, "
+        "ReceiptTicketNumber TEXT COLLATE NOCASE, ClaimSeriesLhio TEXT COLLATE NOCASE, "
+        "TransmittedBy TEXT COLLATE NOCASE, Response TEXT COLLATE NOCASE, "
+        "DateRefiled TEXT COLLATE NOCASE);");
+
+    // Before the set-up has added the column, a receipt is still stored and read back.
+    db::SaveClaimReceipt("99812", receipt("RT-OLD"));
+    EXPECT_TRUE(
+        db::SaveTransmittedClaim("99812", "", "", "", "", "RT-OLD", "S1", receipt("RT-CLAIM-OLD")));
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", false).ReceiptTicketNumber, "RT-OLD");
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", true).ReceiptTicketNumber, "RT-CLAIM-OLD");
+    EXPECT_EQ(failures(), QStringList{});
+
+    // The set-up adds it, once; the rows stored before have no time and count as the oldest.
+    modLocalDBNewFields::AddReceiptTransDate();
+    modLocalDBNewFields::AddReceiptTransDate();
+    EXPECT_FALSE(ui().anyShown());
+    EXPECT_TRUE(conn->HasColumn("MEDICARE", "tbMedeClaimsReceipt", "TransDate"));
+    EXPECT_TRUE(conn->HasColumn("MEDICARE", "tbMedElectronicClaims", "TransDate"));
+    db::SaveClaimReceipt("99812", receipt("RT-NEW"));
+    db::SaveTransmittedClaim("99812", "", "", "", "", "RT-NEW", "S2", receipt("RT-CLAIM-NEW"));
+    conn->Execute("INSERT INTO MEDICARE.tbMedeClaimsReceipt (IdNum, Response) VALUES (?, ?)",
+                  {"99812", receipt("RT-UNDATED")});
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", false).ReceiptTicketNumber, "RT-NEW");
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", true).ReceiptTicketNumber, "RT-CLAIM-NEW");
+    EXPECT_EQ(rows("SELECT ReceiptTicketNumber, TransDate FROM MEDICARE.tbMedElectronicClaims "
+                   "ORDER BY ReceiptTicketNumber"),
+              (QStringList{"RT-NEW|2026-03-14 10:30:00", "RT-OLD|<null>"}));
+    EXPECT_EQ(failures(), QStringList{});
 }
 
 TEST_F(TransmissionRecords, ADamagedStoredReceiptReadsAsAnEmptyReceipt) {

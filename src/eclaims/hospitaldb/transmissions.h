@@ -46,9 +46,9 @@ bool SaveTransmittedClaim(const QString& IdNum, const QString& TransmittalNo,
                           const QString& TransmissionTime, const QString& ReceiptTicketNumber,
                           const QString& ClaimSeriesLhio, const QString& Response);
 void UpdateClaimSeries(const QString& IdNum, const QString& ClaimSeriesLhio);
-// The admission's newest stored receipt (by the time it was stored), read back into its
-// record: that of the acknowledged claim when FromClaims, else of the uploads. An empty record
-// when none is stored.
+// The admission's newest stored receipt (by the time it was stored; a row without a time
+// counts as the oldest), read back into its record: that of the acknowledged claim when
+// FromClaims, else of the uploads. An empty record when none is stored.
 ElectronicReceipt GetStoredClaimResponse(const QString& IdNum, bool FromClaims);
 
 }  // namespace eclaims::modLocalDBData
