@@ -2,8 +2,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "eclaims/shell/lookup_window_gui.h"
@@ -47,9 +45,9 @@ PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
             mcu::FieldBehaviour::install(
                 field, {.mode = row.numbers ? mcu::kNumberKeys : mcu::kAnyKeys, .toUpper = true});
         } else {
-            // The picker: Enter moves on (see eventFilter); its text is neither filtered nor
-            // highlighted.
-            field->installEventFilter(this);
+            // The picker: Enter moves on; its text is neither filtered nor highlighted.
+            mcu::FieldBehaviour::install(
+                field, {.highlight = false, .enterToTab = true, .filterKeys = false});
         }
         if (previous) setTabOrder(previous, field);
         previous = field;
@@ -79,19 +77,6 @@ PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
                 [this, i](const QString& t) { boxChanged(i, t); });
     connect(picker_, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { birthDateChanged(d.toString(kDateForm)); });
-}
-
-bool PersonNumberWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picker_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // A Tab inside a date picker only moves between its sections, so Enter moves the focus
-        // to the next control itself, once the key has been handled, as Enter does in a box.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            QTimer::singleShot(0, this, [this] {
-                if (picker_->hasFocus()) focusNextChild();
-            });
-    }
-    return ModalWindow::eventFilter(watched, event);
 }
 
 void PersonNumberWindow::fill(const QStringList& boxTexts, const QString& birthDate) {

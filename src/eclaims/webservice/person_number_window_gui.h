@@ -45,8 +45,6 @@ class PersonNumberWindow : public ModalWindow {
   protected:
     explicit PersonNumberWindow(const Design& design, QWidget* parent = nullptr);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     // The record's side of the boxes and the picker: each change is copied into the record.
     virtual void boxChanged(int box, const QString& text) = 0;
     virtual void birthDateChanged(const QString& text) = 0;
