@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "eclaims/shell/lookup_window_gui.h"
@@ -29,7 +30,7 @@ PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
     picker_->setObjectName(design.pickerName);
     picker_->setDisplayFormat(kDateForm);
     picker_->setCalendarPopup(true);
-    picker_->setDate(QDate(1970, 1, 1));
+    picker_->setDate(firstBirthDate());
 
     QWidget* previous = nullptr;
     for (const Row& row : design.rows) {
@@ -82,6 +83,12 @@ PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
 void PersonNumberWindow::fill(const QStringList& boxTexts, const QString& birthDate) {
     for (int i = 0; i < int(boxes_.size()) && i < int(boxTexts.size()); ++i)
         boxes_[i]->setText(boxTexts[i]);
+    {
+        // Each opening starts from the picker's first date, so that a window kept between
+        // openings never shows the previous person's birth date; the record is not touched.
+        const QSignalBlocker quiet(picker_);
+        picker_->setDate(firstBirthDate());
+    }
     const QDateTime date = modUtils::ParseDateText(birthDate);
     if (!date.isValid()) return;
     picker_->setDate(date.date());
