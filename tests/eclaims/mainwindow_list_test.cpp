@@ -204,6 +204,19 @@ TEST_F(MainWindowList, TypingIntoAHintReplacesItAndEnterSearches) {
     EXPECT_EQ(listed(), (QStringList{"880002"}));
 }
 
+TEST_F(MainWindowList, EnterInTheAdmissionDateMovesToTheNextControl) {
+    frmEClaims& w = openWindow();
+    testsupport::showActive(w);
+    w.dtpAdmitted->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.dtpAdmitted->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClick(w.dtpAdmitted, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The search boxes are disabled outside advanced search, so the next control is the box.
+    EXPECT_EQ(QApplication::focusWidget(), w.chkByAdmNum) << "not the picker's next section";
+    EXPECT_EQ(w.dtpAdmitted->date(), kTestDay);
+}
+
 TEST_F(MainWindowList, SortOptionsAndTheirFallbackWithoutTheSearchCriteria) {
     // Without SearchCriteriaSwitch the options are hidden and the list is by last name, ascending.
     frmEClaims& w = openWindow();
