@@ -3,20 +3,16 @@
 #include <QDateTime>
 
 #include "eclaims/shell/modUtils.h"
+#include "platform/os/datetime.h"
 
 namespace eclaims::modLocalDBData {
 
 QVariant DateValue(const QVariant& stored) {
     if (stored.isNull() || stored.metaType().id() != QMetaType::QString) return stored;
-    const QString s = stored.toString();
-    // Only the stored form is a date here: other texts in a date column stay as they are.
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz"}) {
-        const QDateTime dt = QDateTime::fromString(s, f);
-        if (dt.isValid()) return dt;
-    }
-    const QDate d = QDate::fromString(s, "yyyy-MM-dd");
-    if (d.isValid()) return QDateTime(d, QTime(0, 0));
-    return stored;
+    // A date column may hold any layout the hospital or the insurer wrote; a text that is not
+    // a date stays as it is.
+    const QDateTime dt = platform::os::parseDateTime(stored.toString());
+    return dt.isValid() ? QVariant(dt) : stored;
 }
 
 QString ReadDateText(const platform::db::Recordset& rs, const QString& column) {
