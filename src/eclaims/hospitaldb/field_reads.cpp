@@ -7,6 +7,24 @@
 
 namespace eclaims::modLocalDBData {
 
+namespace {
+
+const char* const kConversionFailed =
+    "Conversion failed when converting date and/or time from character string.";
+
+// The stored text of a date or time column; "" for NULL and blanks.
+QString storedText(const platform::db::Recordset& rs, const QString& column) {
+    const QVariant v = rs.value(column);
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+[[noreturn]] void unreadable(const QString& column, const QString& text) {
+    throw platform::db::DbError(
+        QString("%1 (%2: '%3')").arg(QString(kConversionFailed), column, text));
+}
+
+}  // namespace
+
 QVariant DateValue(const QVariant& stored) {
     if (stored.isNull() || stored.metaType().id() != QMetaType::QString) return stored;
     // A date column may hold any layout the hospital or the insurer wrote; a text that is not
@@ -30,10 +48,32 @@ QString DirectDateText(const platform::db::Recordset& rs, const QString& column)
 QVariant DateParameter(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
     const QDateTime dt = modUtils::ParseDateText(text);
-    if (!dt.isValid())
-        throw platform::db::DbError(
-            "Conversion failed when converting date and/or time from character string.");
+    if (!dt.isValid()) throw platform::db::DbError(kConversionFailed);
     return dt;
+}
+
+QDateTime ReadStoredDate(const platform::db::Recordset& rs, const QString& column) {
+    const QVariant v = rs.value(column);
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    const QString text = storedText(rs, column);
+    if (text.isEmpty()) return {};
+    const QDateTime dt = platform::os::parseDateTime(text);
+    if (!dt.isValid()) unreadable(column, text);
+    return dt;
+}
+
+QTime ReadStoredTime(const platform::db::Recordset& rs, const QString& column) {
+    const QString text = storedText(rs, column);
+    if (text.isEmpty()) return {};
+    const QTime t = platform::os::parseTimeOfDay(text);
+    if (!t.isValid()) unreadable(column, text);
+    return t;
+}
+
+QDate ParameterDay(const QString& dateText) {
+    const QDateTime dt = platform::os::parseDateTime(dateText);
+    if (!dt.isValid()) throw platform::db::DbError(kConversionFailed);
+    return dt.date();
 }
 
 qint16 ReadInt16(const platform::db::Recordset& rs, const QString& column) {
