@@ -14,6 +14,7 @@
 #include <atomic>
 #include <list>
 
+#include "platform/os/datetime.h"
 #include "platform/os/os.h"
 
 namespace platform::db {
@@ -53,17 +54,7 @@ QDateTime toDateTime(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
     if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    const QString s = v.toString().trimmed();
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd",
-                          "yyyy-MM-ddTHH:mm:ss", "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy"}) {
-        QDateTime d = QDateTime::fromString(s, f);
-        if (d.isValid()) return d;
-        if (QString(f).indexOf('H') < 0) {
-            QDate day = QDate::fromString(s, f);
-            if (day.isValid()) return QDateTime(day, QTime(0, 0));
-        }
-    }
-    return {};
+    return platform::os::parseDateTime(v.toString());
 }
 
 QVariant toStorage(const QVariant& v) {
