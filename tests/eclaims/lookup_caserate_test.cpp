@@ -264,11 +264,13 @@ TEST_F(CaseRateWindow, AfterASearchEveryColumnIsInViewWithoutScrollingSideways) 
         EXPECT_EQ(g.verticalScrollBar()->isVisible(), c.scrollsDown) << c.what;
         EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0) << c.what;
         EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << c.what;
-        for (int col = 0; col < g.Cols(); ++col)
+        for (int col = 0; col < g.Cols(); ++col) {
             EXPECT_LE(g.columnViewportPosition(col) + g.columnWidth(col), g.viewport()->width())
                 << c.what << ": column " << col;
-        if (c.scrollsDown)
+        }
+        if (c.scrollsDown) {
             EXPECT_FALSE(testsupport::saveScreenshot(&window(), "lookup_caserate_long").isEmpty());
+        }
         frmCaseRateSearch::release();
     }
 }
