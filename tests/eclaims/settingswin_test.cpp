@@ -108,6 +108,10 @@ TEST_F(SettingsWindow, OpensOnTheUserCategoryWithTheSecretsMaskedButKeptAsStored
         auto* line = qobject_cast<QLineEdit*>(window().txtEClaimInfo[e.field]);
         const bool masked = line && line->echoMode() == QLineEdit::Password;
         EXPECT_EQ(masked, e.masked) << e.field;
+        // Each character of a secret shows as "*", not as the style's dot.
+        if (masked) {
+            EXPECT_EQ(line->displayText(), QString(e.text.size(), '*')) << e.field;
+        }
     }
     EXPECT_TRUE(window().optEncryption[W::kYes]->isChecked());
 

@@ -13,6 +13,7 @@
 #include "eclaims/shell/globals.h"
 #include "eclaims/shell/lookup_window_gui.h"
 #include "eclaims/shell/modControlUtility_gui.h"
+#include "eclaims/shell/password_box_gui.h"
 #include "eclaims/shell/window_common_gui.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/ui/ui.h"
@@ -84,7 +85,7 @@ frmEClaimSettings::frmEClaimSettings(QWidget* parent)
         } else {
             auto* edit = new QLineEdit(settingsTab);
             // Secrets keep their stored form; the window only masks them.
-            if (isSecret(i)) edit->setEchoMode(QLineEdit::Password);
+            if (isSecret(i)) MakePasswordBox(edit);
             box = edit;
         }
         box->setObjectName(QString("txtEClaimInfo_%1").arg(i));
