@@ -82,7 +82,8 @@ QString startClaimsModule(const Hospital& h, eclaims::clsEClaims& module) {
     s << "  User category: " << module.MyUserCategory() << "\n";
     s << "  Hospital: " << eclaims::gEClaimsSettings.HospitalCode << " "
       << eclaims::gEClaimsSettings.HospitalName << "\n";
-    s << "  Gateway endpoint: " << eclaims::AddressWithoutAccount(eclaims::gGatewayEndpoint) << "\n";
+    s << "  Gateway endpoint: " << eclaims::AddressWithoutAccount(eclaims::gGatewayEndpoint)
+      << "\n";
     s << "  Switches on:\n";
     int on = 0;
     for (const eclaims::NamedSwitch& sw : eclaims::kAllSwitches) {

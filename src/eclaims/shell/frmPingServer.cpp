@@ -38,8 +38,8 @@ void frmPingServer::StartPing(const QString& host, int timeLimitMs) {
     connect(ping_.get(), &modUtils::PingRun::output, this, &frmPingServer::append);
     connect(ping_.get(), &modUtils::PingRun::ended, this, [this](const QString& report) {
         const QString text = txtOutput->toPlainText();
-        append((text.isEmpty() || text.endsWith('\n') ? QString() : QStringLiteral("\n")) +
-               report + '\n');
+        append((text.isEmpty() || text.endsWith('\n') ? QString() : QStringLiteral("\n")) + report +
+               '\n');
     });
     ping_->start();
 }
