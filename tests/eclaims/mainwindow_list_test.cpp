@@ -29,6 +29,14 @@ struct MainWindowList : testsupport::MainWindowFixture {
     }
 };
 
+TEST_F(MainWindowList, TheStatusBarShowsTheEndpointWithoutTheAccountOfItsUserPart) {
+    eclaims::gGatewayEndpoint = "http://ws-user:Gw-s3cret@127.0.0.1:9/claims-service";
+    frmEClaims& w = openWindow();
+    EXPECT_EQ(w.statPanel[1]->text(), "http://127.0.0.1:9/claims-service");
+    // The module itself still reaches the address as configured.
+    EXPECT_EQ(eclaims::gGatewayEndpoint, "http://ws-user:Gw-s3cret@127.0.0.1:9/claims-service");
+}
+
 TEST_F(MainWindowList, OpensWithItsCaptionStatusBarEmptyGridAndSearchByDay) {
     for (const auto& [stored, flag] :
          {std::pair<QString, QString>{eclaims::VersionNumberText(), "(release)"},

@@ -26,6 +26,7 @@
 #include "eclaims/shell/modControlUtility_gui.h"
 #include "eclaims/shell/modUtils.h"
 #include "eclaims/shell/modal_window_gui.h"
+#include "eclaims/shell/shown_address.h"
 #include "eclaims/shell/window_common_gui.h"
 #include "eclaims/shell/window_registry.h"
 #include "eclaims/webservice/clsServiceFacade.h"
@@ -551,7 +552,7 @@ void frmEClaims::InitForm() {
 
     // 8. The status bar.
     statPanel[0]->setText("ACCOUNT SETTINGS : " + gUserCategory);
-    statPanel[1]->setText(gGatewayEndpoint);
+    statPanel[1]->setText(AddressWithoutAccount(gGatewayEndpoint));
     statPanel[2]->setText(requireHost(gQueltaUser).ServerName());
 }
 
