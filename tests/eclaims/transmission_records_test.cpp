@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <barrier>
+
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/webservice/stored_responses.h"
 #include "eclaims/webservice/ws_masking.h"
 #include "transmission_fixture.h"
+#include "workstations_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;
@@ -31,47 +34,100 @@ struct TransmissionRecords : ClaimsFixture {
     }
 };
 
-TEST_F(TransmissionRecords, TheCounterMovesToTheNumberAfterTheOneDrawn) {
+TEST_F(TransmissionRecords, ADrawnNumberIsTheAdmissionsAndTheCounterMovesToTheNumberAfterIt) {
     EXPECT_EQ(db::GetTransmittalCounter(), "");  // no row yet: nothing to read, nothing shown
     conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES (' 0041 ')");
     EXPECT_EQ(db::GetTransmittalCounter(), " 0041 ");  // as stored
     const struct {
         const char* counter;
-        const char* stored;
-    } cases[] = {{"0041", "42"}, {"", "1"}, {"ABC", "1"}, {"12B", "13"}, {"260099", "260100"}};
+        const char* next;
+    } cases[] = {{" 0041 ", "42"}, {"ABC", "1"}, {"12B", "13"}, {"260099", "260100"}};
+    int n = 0;
     for (const auto& c : cases) {
-        db::UpdateTransmittalCounter(c.counter);
-        EXPECT_EQ(db::GetTransmittalCounter(), c.stored) << c.counter;
+        const QString idNum = QString("A%1").arg(++n);
+        addAdmission(idNum);
+        conn->Execute("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = ?", {QString(c.counter)});
+        EXPECT_EQ(db::AssignTransmittalNumber(idNum, "03/09/2026"), c.counter);
+        EXPECT_EQ(
+            scalar("SELECT TransmittalNum FROM MEDICARE.tbMedPatient WHERE IdNum = ?", {idNum}),
+            c.counter);
+        EXPECT_EQ(db::GetTransmittalDate(idNum), "03/09/2026");
+        EXPECT_EQ(db::GetTransmittalCounter(), c.next) << c.counter;
     }
-    conn->Execute("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = NULL");
-    EXPECT_EQ(db::GetTransmittalCounter(), "");
-    EXPECT_EQ(failures().size(), 1);  // a NULL counter cannot be read
+    EXPECT_FALSE(ui().anyShown());
 }
 
-TEST_F(TransmissionRecords, ATransmittalNumberDrawnInsideOneChainIsTheAdmissionsAndMovesOn) {
+TEST_F(TransmissionRecords, ACounterWithoutANumberGivesTheAdmissionNone) {
+    addAdmission("A1");
+    // No counter row; a blank one; one that cannot be read (shown).
+    EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MEDICARE.tbMedIndexNumber"), "0");
+    conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES ('  ')");
+    EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "");
+    EXPECT_EQ(scalar("SELECT TransNum FROM MEDICARE.tbMedIndexNumber"), "  ");
+    EXPECT_FALSE(ui().anyShown());
+    conn->Execute("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = NULL");
+    EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "");
+    EXPECT_EQ(scalar("SELECT TransNum FROM MEDICARE.tbMedIndexNumber"), "<null>");
+    EXPECT_EQ(rows("SELECT TransmittalNum, TransDate FROM MEDICARE.tbMedPatient "
+                   "WHERE IdNum = 'A1'"),
+              QStringList{"<null>|<null>"});
+    EXPECT_EQ(failures().size(), 1);
+}
+
+TEST_F(TransmissionRecords, ADrawInsideAChainIsKeptOnlyWithTheChain) {
     conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES ('260050')");
     addAdmission("A1");
+    addAdmission("A2");
     {
         db::SaveChain chain;
-        const QString number = db::GetTransmittalCounter();
-        db::UpdateTransmittalNumber("A1", number, "03/09/2026");
-        db::UpdateTransmittalCounter(number);
+        EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "260050");
         EXPECT_TRUE(chain.Commit());
     }
     EXPECT_EQ(db::GetTransmittalNumber("A1"), "260050");
-    EXPECT_EQ(db::GetTransmittalDate("A1"), "03/09/2026");
     EXPECT_EQ(db::GetTransmittalCounter(), "260051");
 
-    // A date the server cannot read stores nothing of the chain.
+    // The caller's later step fails: the number drawn is not kept, nor the counter's move.
     {
         db::SaveChain chain;
-        db::UpdateTransmittalNumber("A1", "260051", "not a date");
-        db::UpdateTransmittalCounter("260051");
+        EXPECT_EQ(db::AssignTransmittalNumber("A2", "03/09/2026"), "260051");
+        db::UpdateTransmittalNumber("A1", "260050", "not a date");
         EXPECT_FALSE(chain.Commit());
     }
-    EXPECT_EQ(db::GetTransmittalNumber("A1"), "260050");
+    EXPECT_EQ(db::GetTransmittalNumber("A2"), "");
     EXPECT_EQ(db::GetTransmittalCounter(), "260051");
-    EXPECT_EQ(failures().size(), 1);
+    // A date the server cannot read stores nothing of the draw.
+    EXPECT_EQ(db::AssignTransmittalNumber("A2", "not a date"), "");
+    EXPECT_EQ(db::GetTransmittalNumber("A2"), "");
+    EXPECT_EQ(db::GetTransmittalCounter(), "260051");
+    EXPECT_EQ(failures().size(), 2);
+}
+
+TEST_F(TransmissionRecords, TwoWorkstationsDrawingAtOnceNeverGetTheSameNumber) {
+    conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES ('260001')");
+    constexpr int kDraws = 25;
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < kDraws; ++i) addAdmission(QString("W%1-%2").arg(w).arg(i));
+    eclaims::gQueltaUser = std::make_shared<testsupport::WorkstationsUser>(conn);
+    // Both workstations draw at the same moment, each for admissions of its own.
+    std::barrier together(2);
+    QStringList drawn[2];
+    testsupport::onWorkstations(data.path(), 2, [&](int w) {
+        for (int i = 0; i < kDraws; ++i) {
+            together.arrive_and_wait();
+            drawn[w] << db::AssignTransmittalNumber(QString("W%1-%2").arg(w).arg(i), "03/09/2026");
+        }
+    });
+    QStringList all = drawn[0] + drawn[1];
+    all.sort();
+    all.removeDuplicates();
+    EXPECT_EQ(all.size(), 2 * kDraws);
+    EXPECT_FALSE(all.contains(""));
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT TransmittalNum) FROM MEDICARE.tbMedPatient "
+                     "WHERE IdNum LIKE 'W%'"),
+              QString::number(2 * kDraws));
+    EXPECT_EQ(db::GetTransmittalCounter(), QString::number(260001 + 2 * kDraws));
+    EXPECT_FALSE(ui().anyShown());
 }
 
 TEST_F(TransmissionRecords, AnAdmissionHasATransmittalNumberOnlyWhenItIsNotBlank) {

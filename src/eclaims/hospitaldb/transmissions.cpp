@@ -80,10 +80,15 @@ void UpdateTransmittalNumber(const QString& IdNum, const QString& TransmittalNum
     });
 }
 
+namespace {
+
+// Moves the counter to the number after Counter. Only a draw calls it, inside its chain.
 void UpdateTransmittalCounter(const QString& Counter) {
     write("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = ?",
           {NumberText(LeadingNumber(Counter) + 1)});
 }
+
+}  // namespace
 
 QString GetTransmittalCounter() {
     return Guarded<QString>(
@@ -92,6 +97,18 @@ QString GetTransmittalCounter() {
             return rs.eof() ? QString("") : rs.text("TransNum");
         },
         QString(""));
+}
+
+QString AssignTransmittalNumber(const QString& IdNum, const QString& TransDate) {
+    // The counter's read, the admission's update and the counter's advance are one write
+    // transaction: no other workstation can draw the same number in between.
+    SaveChain chain;
+    const QString number = GetTransmittalCounter();
+    // A counter that cannot be read, or holds no number, gives the admission none.
+    if (number.trimmed().isEmpty()) SaveChain::MarkFailed();
+    UpdateTransmittalNumber(IdNum, number, TransDate);
+    UpdateTransmittalCounter(number);
+    return chain.Commit() ? number : QString("");
 }
 
 QString GetTransmittalNumber(const QString& IdNum) {
