@@ -11,6 +11,7 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/common/shown_address.h"
 #include "host/hospital.h"
 #include "host/host_objects.h"
 #include "platform/os/os.h"
@@ -81,7 +82,8 @@ QString startClaimsModule(const Hospital& h, eclaims::clsEClaims& module) {
     s << "  User category: " << module.MyUserCategory() << "\n";
     s << "  Hospital: " << eclaims::gEClaimsSettings.HospitalCode << " "
       << eclaims::gEClaimsSettings.HospitalName << "\n";
-    s << "  Gateway endpoint: " << eclaims::gGatewayEndpoint << "\n";
+    s << "  Gateway endpoint: " << eclaims::AddressWithoutAccount(eclaims::gGatewayEndpoint)
+      << "\n";
     s << "  Switches on:\n";
     int on = 0;
     for (const eclaims::NamedSwitch& sw : eclaims::kAllSwitches) {

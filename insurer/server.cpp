@@ -1,9 +1,12 @@
 #include "insurer/server.h"
 
 #include <httplib.h>
+#include <strings.h>
+#include <sys/socket.h>
 
 #include <QDir>
 #include <QSaveFile>
+#include <atomic>
 #include <stdexcept>
 #include <thread>
 
@@ -15,16 +18,83 @@ namespace insurer {
 namespace {
 // Claim documents of a large transmittal fit well within this; anything bigger is refused.
 constexpr size_t kMaxRequestBytes = 64 * 1024 * 1024;
+// Connections the system completes and holds until the server takes them: a burst of callers
+// (the main job, the status-inquiry benchmark) waits there instead of being dropped.
+constexpr int kListenBacklog = 1024;
+// Connections served at once. A caller that connects and sends nothing, or sends its request
+// slowly, holds one only until the deadline below.
+constexpr size_t kWorkerThreads = 64;
+// How long a connection may wait before its request begins, and any read of the request may
+// wait for the next bytes. The callers are programs on this machine, which send at once.
+constexpr time_t kRequestDeadlineSec = 2;
+
+// httplib listens with a backlog of 5; its listening socket is reached from a subclass.
+class HttpServer : public httplib::Server {
+  public:
+    // Listening again on a listening socket only changes its backlog.
+    void widenBacklog(int backlog) {
+        const socket_t sock = svr_sock_;
+        if (sock != INVALID_SOCKET) ::listen(sock, backlog);
+    }
+};
+
+bool isChunked(const httplib::Request& req) {
+    return req.has_header("Transfer-Encoding") &&
+           ::strcasecmp(req.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+}
+
+// A body whose length is not declared: sent in chunks, or read until the connection closes.
+bool hasUndeclaredBody(const httplib::Request& req) {
+    if (isChunked(req)) return true;
+    if (req.has_header("Content-Length")) return false;
+    return req.method == "POST" || req.method == "PUT" || req.method == "PATCH" ||
+           req.method == "DELETE" || req.method == "PRI";
+}
+
+void refuseTooLarge(httplib::Response& res) {
+    // Answered before the whole body was read, so the connection ends with it.
+    res.status = 413;
+    res.set_header("Connection", "close");
+    res.set_content("request too large\n", "text/plain; charset=utf-8");
+}
 }  // namespace
 
 struct Server::Impl {
     QString folder;
     std::unique_ptr<ClaimsService> claims;
     std::unique_ptr<StorageService> storage;
-    httplib::Server http;
+    HttpServer http;
     std::thread thread;
     int port = 0;
+    std::atomic<size_t> maxRequestBytes{kMaxRequestBytes};
+
+    void serveOperation(httplib::Response& res, const httplib::ContentReader& reader);
 };
+
+// httplib checks a declared length against its cap, but reads a body sent in chunks (or until
+// the connection closes) whole; so the body is counted here as it arrives.
+void Server::Impl::serveOperation(httplib::Response& res, const httplib::ContentReader& reader) {
+    const size_t cap = maxRequestBytes;
+    std::string body;
+    bool tooLarge = false;
+    const bool complete = reader([&](const char* data, size_t length) {
+        if (length > cap - body.size()) {
+            tooLarge = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    });
+    if (tooLarge || res.status == 413) return refuseTooLarge(res);
+    if (!complete) {
+        res.status = 400;
+        res.set_header("Connection", "close");
+        return;
+    }
+    const ClaimsService::HttpAnswer a = claims->handle(QByteArray::fromStdString(body));
+    res.status = a.status;
+    res.set_content(a.body.toStdString(), "application/xml; charset=utf-8");
+}
 
 Server::Server(QString stateFolder, ServiceOptions options)
     : Server(std::move(stateFolder), SampleData::builtIn(), std::move(options)) {}
@@ -39,11 +109,20 @@ Server::Server(QString stateFolder, SampleData data, ServiceOptions options)
     d_->storage =
         std::make_unique<StorageService>(QDir(d_->folder).filePath("storage"), storageAccounts);
 
-    d_->http.set_payload_max_length(kMaxRequestBytes);
-    d_->http.Post(kEndpointPath, [this](const httplib::Request& req, httplib::Response& res) {
-        const ClaimsService::HttpAnswer a = d_->claims->handle(QByteArray::fromStdString(req.body));
-        res.status = a.status;
-        res.set_content(a.body.toStdString(), "application/xml; charset=utf-8");
+    d_->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    d_->http.set_keep_alive_timeout(kRequestDeadlineSec);
+    d_->http.set_read_timeout(kRequestDeadlineSec, 0);
+    // Only the routes that count what they read take a body of undeclared length.
+    d_->http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+        const bool counted = req.method == "POST" &&
+                             (req.path == kEndpointPath || req.path == StorageService::kUploadPath);
+        if (counted || !hasUndeclaredBody(req)) return httplib::Server::HandlerResponse::Unhandled;
+        refuseTooLarge(res);
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    d_->http.Post(kEndpointPath, [this](const httplib::Request&, httplib::Response& res,
+                                        const httplib::ContentReader& reader) {
+        d_->serveOperation(res, reader);
     });
     d_->http.Get(kEndpointPath, [](const httplib::Request&, httplib::Response& res) {
         res.status = 200;
@@ -61,6 +140,8 @@ int Server::start(int port) {
     const int bound = port == 0 ? d_->http.bind_to_any_port("127.0.0.1")
                                 : (d_->http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
+    d_->http.widenBacklog(kListenBacklog);
+    d_->http.set_payload_max_length(d_->maxRequestBytes);
     d_->port = bound;
     d_->thread = std::thread([this] { d_->http.listen_after_bind(); });
     while (!d_->http.is_running()) std::this_thread::yield();
@@ -88,6 +169,10 @@ QString Server::storageUploadAddress() const {
     return QStringLiteral("http://127.0.0.1:%1%2")
         .arg(d_->port)
         .arg(QLatin1String(StorageService::kUploadPath));
+}
+
+void Server::setMaxRequestBytes(size_t bytes) {
+    d_->maxRequestBytes = bytes;
 }
 
 const SampleData& Server::sampleData() const {

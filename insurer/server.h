@@ -37,6 +37,10 @@ class Server {
 
     const SampleData& sampleData() const;
 
+    // Requests with a larger body, however it is sent, are refused with 413 (64 MiB unless set;
+    // tests set less). Takes effect at the next start().
+    void setMaxRequestBytes(size_t bytes);
+
   private:
     struct Impl;
     std::unique_ptr<Impl> d_;

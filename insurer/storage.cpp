@@ -100,6 +100,9 @@ void StorageService::mount(httplib::Server& server) {
         bool hasFile = false;
         bool tooLarge = false;
         bool badField = false;
+        // A body sent in chunks declares no length: the whole of it is counted as it arrives,
+        // so that many small fields cannot add up to more than one large upload.
+        qint64 received = 0;
         const bool complete = reader(
             [&](const httplib::MultipartFormData& part) {
                 current = part.name;
@@ -107,6 +110,11 @@ void StorageService::mount(httplib::Server& server) {
                 return true;
             },
             [&](const char* data, size_t length) {
+                received += static_cast<qint64>(length);
+                if (received > maxBytes + kEnvelopeAllowance) {
+                    tooLarge = true;
+                    return false;
+                }
                 if (current == field::kFile) {
                     if (static_cast<qint64>(content.size() + length) > maxBytes) {
                         tooLarge = true;

@@ -197,6 +197,9 @@ QVariant readResult(const Operation& op, const HttpReply& reply) {
     try {
         doc = Document::parse(reply.body);
         isReply = !doc.isEmpty() && doc.root().name() == "reply";
+    } catch (const platform::xml::XmlRefused& e) {
+        throw AutomationError(
+            QStringLiteral("The claims service sent a reply that is refused: %1").arg(e.message()));
     } catch (const XmlError& e) {
         parseError = e.message();
     }

@@ -268,6 +268,34 @@ TEST_F(Gateway, ReplyIsParsedWithoutLoadingExternalEntities) {
     EXPECT_FALSE(text.contains("root:")) << text.toStdString();
 }
 
+TEST_F(Gateway, ReplyThatDeclaresEntitiesIsRefusedAtOnce) {
+    // 1,000 references to a 10,000-character entity in the answer's members.
+    const QByteArray refs = QByteArray("&e;").repeated(1000);
+    service_.answerXml("<!DOCTYPE reply [<!ENTITY e \"" + QByteArray(10000, 'x') +
+                       "\">]><reply status=\"ok\"><HospitalResponse><Hospital AccreCode=\"" + refs +
+                       "\" HospitalName=\"" + refs + "\" PMCCNo=\"" + refs +
+                       "\"/></HospitalResponse></reply>");
+    QElapsedTimer clock;
+    clock.start();
+    const QString error = errorOf([&] { call("SearchHospital", withCredentials({"X"})); });
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(error.contains("reply that is refused")) << error.toStdString();
+    EXPECT_TRUE(error.contains("declares the entity \"e\"")) << error.toStdString();
+}
+
+TEST_F(Gateway, ReplyHoldingANulIsNotWellFormed) {
+    const QByteArray replies[] = {
+        QByteArray(R"(<reply status="ok"><text>T0KEN</text></reply>)") + '\0' + "<junk",
+        QByteArray(R"(<reply status="ok"><text>T0)") + '\0' + "KEN</text></reply>",
+    };
+    for (const QByteArray& body : replies) {
+        service_.answerXml(body);
+        const QString error = errorOf([&] { call("GetToken", {"ACC", "CERT"}); });
+        EXPECT_TRUE(error.contains("not well-formed XML")) << error.toStdString();
+        EXPECT_TRUE(error.contains("NUL character")) << error.toStdString();
+    }
+}
+
 TEST_F(Gateway, ReplyAboveTheSizeLimitIsRefusedUnread) {
     limits_.maxReplyBytes = 256 * 1024;
     gateway_.setLimits(limits_);

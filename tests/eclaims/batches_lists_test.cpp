@@ -101,6 +101,29 @@ TEST_F(ClaimSeriesList, ByUserOnlyTheClaimsTheUserTransmitted) {
     EXPECT_EQ(byUser(false), (QStringList{"S1", "S2", ""}));
 }
 
+TEST_F(ClaimSeriesList, DatesInAnyStoredLayoutAreFilteredAndAnUnreadableOneIsReported) {
+    claim("S1", "90001", "3/2/2026 2:15:00 PM");
+    claim("S2", "90002", "2026-03-31T23:00:00");
+    claim("S3", "90003", "4/1/2026");
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedPatient (IdNum, AdmDate, DcrDate) VALUES "
+        "('90001', '3/1/2026', '3/5/2026 10:00 AM'), ('90003', '03/28/2026 11:00:00 PM', "
+        "'04-02-2026')");
+    const QString from = "03/01/2026", to = "03/31/2026";
+    EXPECT_EQ(list(from, to, "", true, "", "", false), (QStringList{"S1", "S2", ""}));
+    EXPECT_EQ(list(from, to, "", true, "03-02-2026", "", false), (QStringList{"S1", ""}));
+    EXPECT_EQ(list(from, to, "", false, "", "", true), (QStringList{"S1", ""}));
+    EXPECT_EQ(list(from, to, "", false, "", "", false), (QStringList{"S1", ""}));
+    EXPECT_EQ(list("03/28/2026", "04/02/2026", "", false, "", "", false), (QStringList{"S3", ""}));
+    EXPECT_FALSE(ui().anyShown());
+
+    claim("S4", "90004", "sometime in March");
+    EXPECT_EQ(list(from, to, "S4", false, "", "", false), (QStringList{"S4", ""}));
+    EXPECT_TRUE(db::GetClaimSeriesList(from, to, "", true, "", "", false).isEmpty());
+    ASSERT_EQ(failures().size(), 1);
+    EXPECT_TRUE(failures()[0].contains("sometime in March")) << failures()[0].toStdString();
+}
+
 using SampleClaims = ClaimsFixture;
 
 TEST_F(SampleClaims, TheSampleHospitalListsItsOwnClaimsAndNoneOfAnotherProvidersReturns) {
@@ -199,6 +222,34 @@ TEST_F(TransmittalBatches, TheAdmissionsOfABatchByNameWithTheirFlags) {
     conn->Execute("UPDATE MEDICARE.tbMedMemberEligibility SET IsFinal = 'Y' WHERE IdNum = '90002'");
     EXPECT_TRUE(db::GetBatchPatients("B1", "1", "03/09/2026").isEmpty());
     EXPECT_EQ(failures().size(), 1);
+}
+
+TEST_F(TransmittalBatches, ATransmittalDateInAnyStoredLayoutCountsAndAnUnreadableOneIsReported) {
+    const QDate day(2026, 3, 9);
+    admission("A1", "B1", "1", day);
+    admission("A2", "B2", "1", day);
+    admission("A3", "B3", "1", day.addDays(1));
+    conn->Execute(
+        "UPDATE MEDICARE.tbMedPatient SET TransDate = '3/9/2026 2:15:00 PM' WHERE IdNum = 'A2'");
+    conn->Execute("UPDATE MEDICARE.tbMedPatient SET TransDate = '3/10/2026' WHERE IdNum = 'A3'");
+    // Its confinement dates, stored in other layouts too, read as "mm/dd/yyyy".
+    conn->Execute(
+        "UPDATE MEDICARE.tbMedPatient SET AdmDate = '3/1/2026 10:15 PM', DcrDate = '3-4-2026' "
+        "WHERE IdNum = 'A2'");
+    QStringList batches = db::GetTransmittalBatches("1", "03/09/2026");
+    batches.sort();
+    EXPECT_EQ(batches, (QStringList{"B1", "B2"}));
+    const QList<BatchPatient> patients = db::GetBatchPatients("B2", "1", "3/9/2026");
+    ASSERT_EQ(patients.size(), 1);
+    EXPECT_EQ(patients[0].AdmissionNum, "A2");
+    EXPECT_EQ(patients[0].ConfinementPeriod, "03/01/2026-03/04/2026");
+    EXPECT_FALSE(ui().anyShown());
+
+    conn->Execute("UPDATE MEDICARE.tbMedPatient SET TransDate = 'N/A' WHERE IdNum = 'A2'");
+    EXPECT_TRUE(db::GetTransmittalBatches("1", "03/09/2026").isEmpty());
+    EXPECT_TRUE(db::GetBatchPatients("B2", "1", "03/09/2026").isEmpty());
+    ASSERT_EQ(failures().size(), 2);
+    EXPECT_TRUE(failures()[0].contains("N/A")) << failures()[0].toStdString();
 }
 
 }  // namespace

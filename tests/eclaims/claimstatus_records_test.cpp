@@ -138,6 +138,22 @@ TEST_F(ClaimStatusRecords, TheLastUpdateIsTheNewestAsOfDateAndTime) {
     EXPECT_EQ(failures(), QStringList{"timeout"});
 }
 
+TEST_F(ClaimStatusRecords, TheLastUpdateReadsEveryLayoutTheAnswersCameIn) {
+    db::SaveClaimStatus("S1", "IN PROCESS", "12/27/2026", "02:15:00 PM", "", "");
+    db::SaveClaimStatus("S2", "IN PROCESS", "12-27-2026", "09:30:00", "", "");
+    db::SaveClaimStatus("S3", "IN PROCESS", "2026-12-26 00:00:00", "23:59:59", "", "");
+    EXPECT_EQ(db::GetLastStatusUpdate(), "12/27/2026 14:15:00");
+    db::SaveClaimStatus("S4", "IN PROCESS", "1/5/2027", "8:05 AM", "", "");
+    EXPECT_EQ(db::GetLastStatusUpdate(), "01/05/2027 08:05:00");
+    EXPECT_FALSE(ui().anyShown());
+
+    // A stored text that is no date is reported, not passed over.
+    db::SaveClaimStatus("S5", "IN PROCESS", "27/13/2026", "08:00:00", "", "");
+    EXPECT_EQ(db::GetLastStatusUpdate(), "01/01/1900 00:00:00.00");
+    ASSERT_EQ(failures().size(), 1);
+    EXPECT_TRUE(failures()[0].contains("27/13/2026")) << failures()[0].toStdString();
+}
+
 struct DashboardCounts : ClaimStatusRecords {
     void SetUp() override {
         ClaimStatusRecords::SetUp();
@@ -249,6 +265,27 @@ TEST_F(DashboardCounts, AFailureGivesEmptyFieldsRatherThanZeros) {
     EXPECT_EQ(fields(db::GetClaimStatusCounts("D", "", "not a date", {"0", "0"}, false, "TRD")),
               QStringList(6, ""));
     EXPECT_EQ(failures().size(), 2);
+}
+
+TEST_F(DashboardCounts, DatesInAnyStoredLayoutCountAndAnUnreadableOneIsReported) {
+    claim("90001", "RETURN", "3/5/2026", QDate(2026, 3, 4));
+    claim("90002", "RETURN", "03/20/2026 02:15:00 PM", QDate(2026, 3, 18));
+    claim("90003", "RETURN", "2026-03-31T08:00:00", QDate(2026, 3, 31));
+    claim("90004", "RETURN", "04-01-2026", QDate(2026, 3, 31));
+    EXPECT_EQ(byStatus("M", "", "03/15/2026"), (QStringList{"0", "3", "0", "0", "0", "0"}));
+    EXPECT_EQ(byStatus("D", "", "3/5/2026")[1], "1");
+    conn->Execute(
+        "UPDATE MEDICARE.tbMedPatient SET DcrDate = '3/4/2026 9:00:00 PM' WHERE IdNum = '90001'");
+    EXPECT_EQ(byStatus("D", "", "03/04/2026", {"0", "0"}, "DCR")[1], "1");
+    EXPECT_EQ(db::GetClaimStatusCounts("Y", "I", "01/01/2026", {"0", "0"}, true, "TRD").InProcess,
+              "4");
+    EXPECT_FALSE(ui().anyShown());
+
+    claim("90005", "RETURN", "the fifth");
+    EXPECT_EQ(byStatus()[1], "5");  // no date condition: nothing to read
+    EXPECT_EQ(byStatus("Y", "", "01/01/2026"), QStringList(6, ""));
+    ASSERT_EQ(failures().size(), 1);
+    EXPECT_TRUE(failures()[0].contains("the fifth")) << failures()[0].toStdString();
 }
 
 }  // namespace

@@ -262,6 +262,22 @@ TEST_F(Sessions, ASessionThatIsNotADateIsRaisedFromProceduresWithoutAMessage) {
     EXPECT_FALSE(ui().anyShown());
 }
 
+TEST_F(Sessions, AFailedLoadLeavesNoneOfTheLastAdmissionsSessions) {
+    confine("900001", "06-01-2026;06-04-2026;", "");
+    confine("900002", "06-01-2026;06-31-2026;", "");
+    clsProcedures procedures;
+    procedures.SetIdNum("900001");
+    ASSERT_TRUE(procedures.LoadProcedures());
+    ASSERT_EQ(procedures.GetProcedureName(1), "HEMODIALYSIS");
+
+    procedures.SetIdNum("900002");
+    EXPECT_THROW(procedures.LoadProcedures(), ProceduresError);
+    for (qint16 i : {0, 1, 2}) {
+        EXPECT_THROW(procedures.GetProcedureName(i), std::out_of_range) << i;
+        EXPECT_THROW(procedures.GetSessionDate(i), std::out_of_range) << i;
+    }
+}
+
 TEST_F(Confinement, PatientProblemsComeWithTheirDescriptions) {
     conn->Execute(
         "INSERT INTO STATION.tbPatientProblem (IDNum, PPCode, StartDate, EndDate) VALUES "

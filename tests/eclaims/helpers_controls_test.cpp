@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -115,6 +116,36 @@ TEST_F(Fields, EnterMovesOnFromADigitsOnlyField) {
     QTest::keyClick(field, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(next->hasFocus()) << "the Tab that Enter sends is not a key to filter";
+}
+
+TEST(DatePickers, EnterMovesToTheNextControlNotToThePickersNextSection) {
+    testsupport::Sandbox sandbox;
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* date = new QDateEdit(QDate(2030, 1, 15), &window);
+    auto* stamp = new QDateTimeEdit(QDateTime(QDate(2030, 1, 15), QTime(8, 0)), &window);
+    auto* after = new QLineEdit(&window);
+    for (QWidget* w : std::initializer_list<QWidget*>{date, stamp, after}) layout->addWidget(w);
+    // Enter on key-down, and Enter through the key filter.
+    mcu::FieldBehaviour::install(date,
+                                 {.highlight = false, .enterToTab = true, .filterKeys = false});
+    mcu::FieldBehaviour::install(stamp, {.highlight = false});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    const struct {
+        QDateTimeEdit* picker;
+        QWidget* next;
+    } cases[] = {{date, stamp}, {stamp, after}};
+    for (const auto& c : cases) {
+        c.picker->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QDateTime before = c.picker->dateTime();
+        QTest::keyClick(c.picker, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), c.next) << c.picker->metaObject()->className();
+        EXPECT_EQ(c.picker->dateTime(), before);
+    }
 }
 
 TEST_F(Fields, AControlWithoutTextCannotBeSelected) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include "eclaims/common/globals.h"
 #include "eclaims/shell/insurer_ping.h"
 #include "support/support.h"
@@ -35,13 +37,21 @@ TEST(InsurerPing, TheHostIsTheSettingElseTheEndpointsHost) {
 }
 
 TEST(InsurerPing, ABadHostStartsNothingAndAFailedStartIsToldAsSuch) {
-    EXPECT_THROW(PingHost("127.0.0.1; reboot"), std::invalid_argument);
+    EXPECT_THROW(PingRun("127.0.0.1; reboot"), std::invalid_argument);
     EXPECT_EQ(PingArguments("127.0.0.1"), (QStringList{"-c", "4", "127.0.0.1"}));
-    EXPECT_EQ(PingReport("h.example", {}),
-              "The ping program could not be started to reach h.example.");
-    EXPECT_EQ(PingReport("h.example", {true, false, -1, "64 bytes"}),
-              "64 bytes\nThe ping of h.example was stopped: it did not end in time.");
-    EXPECT_EQ(PingReport("h.example", {true, true, 1, "unreachable\n"}), "unreachable\n");
+
+    // No `ping` to be found: the run ends at once, saying so.
+    testsupport::TempDir empty;
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    PingRun run("h.example");
+    QStringList ends;
+    QObject::connect(&run, &PingRun::ended, [&](const QString& report) { ends << report; });
+    run.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return run.hasEnded(); }, 5000));
+    qputenv("PATH", oldPath);
+    QTest::qWait(50);  // nothing more comes
+    EXPECT_EQ(ends, QStringList{"The ping program could not be started to reach h.example."});
 }
 
 }  // namespace

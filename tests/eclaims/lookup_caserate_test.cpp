@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QTest>
 
 #include "lookup_fixture.h"
@@ -230,6 +231,48 @@ TEST_F(CaseRateWindow, KeywordsAreUpperCasedAndEnterMovesOn) {
     window().txtEffectDate->clear();
     QTest::keyClicks(window().txtEffectDate, "ex. 1");
     EXPECT_EQ(window().txtEffectDate->text(), "ex. 1");
+}
+
+// One case rate with `amounts` amount lines.
+QVariant manyAmounts(int amounts) {
+    QString lines;
+    for (int i = 0; i < amounts; ++i)
+        lines +=
+            QString(
+                R"(<amount PrimaryHCIFee="%1.00" PrimaryProfFee="0.00" PrimaryCaseRate="%1.00"/>)")
+                .arg(1000 + i);
+    return answerXml("CaseRateResponse", QString(R"(<CaseRateResponse>
+  <CaseRates caseRateCode="CR0001" CaseRateDescription="PNEUMONIA I" ItemCode="J18.9"
+             ItemDescription="PNEUMONIA, UNSPECIFIED" EffectivityDate="01-01-2020"
+             EffectivityEndDate="12-31-2030">%1</CaseRates>
+</CaseRateResponse>)")
+                                             .arg(lines));
+}
+
+TEST_F(CaseRateWindow, AfterASearchEveryColumnIsInViewWithoutScrollingSideways) {
+    const struct {
+        const char* what;
+        QVariant answer;
+        bool scrollsDown;
+    } cases[] = {{"a few lines", twoCaseRates(), false}, {"a long answer", manyAmounts(60), true}};
+    for (const auto& c : cases) {
+        gateway->answer("SearchCaseRate", c.answer);
+        loadWith(0, "J18.9");
+        testsupport::showActive(window());
+        FlexGrid& g = grid();
+        ASSERT_GT(g.lookupRowCount(), 0) << c.what;
+        EXPECT_EQ(g.verticalScrollBar()->isVisible(), c.scrollsDown) << c.what;
+        EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0) << c.what;
+        EXPECT_FALSE(g.horizontalScrollBar()->isVisible()) << c.what;
+        for (int col = 0; col < g.Cols(); ++col) {
+            EXPECT_LE(g.columnViewportPosition(col) + g.columnWidth(col), g.viewport()->width())
+                << c.what << ": column " << col;
+        }
+        if (c.scrollsDown) {
+            EXPECT_FALSE(testsupport::saveScreenshot(&window(), "lookup_caserate_long").isEmpty());
+        }
+        frmCaseRateSearch::release();
+    }
 }
 
 TEST_F(CaseRateWindow, Screenshot) {

@@ -259,6 +259,33 @@ TEST_F(PersonNumberWindows, TheOpenersReadBackWhatEachWayOfClosingLeaves) {
     EXPECT_FALSE(Pan::exists());
 }
 
+TEST_F(PersonNumberWindows, AKeptWindowNeverShowsThePreviousDoctorsBirthDate) {
+    const auto shownBirthDate = [this](const DoctorInfo& d, bool keep) {
+        QDate shown;
+        whenOpened<Pan>(sandbox, [&](Pan& w) {
+            shown = w.dtpDocBirthDate->date();
+            w.close();
+        });
+        const DoctorInfo back = Pan::Open(d, keep);
+        EXPECT_EQ(back.Doctor.BirthDate, d.Doctor.BirthDate) << "the record keeps what it got";
+        return shown;
+    };
+    DoctorInfo undated = ricardo();
+    undated.Doctor.LastName = "CRUZ";
+    undated.Doctor.BirthDate = "";
+    const QDate fresh = shownBirthDate(undated, false);
+
+    EXPECT_EQ(shownBirthDate(ricardo(), true), QDate(1970, 4, 12));
+    ASSERT_TRUE(Pan::exists());
+    EXPECT_EQ(shownBirthDate(undated, true), fresh) << "as a fresh window shows it";
+    EXPECT_NE(fresh, QDate(1970, 4, 12));
+    // Also after a birth date the picker cannot take.
+    EXPECT_EQ(shownBirthDate(ricardo(), true), QDate(1970, 4, 12));
+    undated.Doctor.BirthDate = "NOT A DATE";
+    EXPECT_EQ(shownBirthDate(undated, true), fresh);
+    Pan::release();
+}
+
 TEST_F(PersonNumberWindows, KeyFiltersAndEnterToTheNextBox) {
     loadPin({});
     testsupport::showActive(pin());

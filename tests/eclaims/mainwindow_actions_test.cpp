@@ -3,6 +3,7 @@
 // the closed-up layout, the XML submenu and leaving the module.
 
 #include <QCloseEvent>
+#include <QImage>
 
 #include "eclaims/widgets/window_common.h"
 #include "mainwindow_fixture.h"
@@ -297,6 +298,28 @@ TEST_F(MainWindowActions, WithoutTheStandAloneSwitchTheButtonColumnClosesUp) {
     EXPECT_EQ(designed.fraActions->height(), Twips(7695));
     EXPECT_EQ(designed.grdPatientList->height(), Twips(6225));
     const int designedHeight = designed.height();
+    // The picture of the stand-alone window: the Data Entry button drawn where it was designed,
+    // between Member Eligibility and Upload Documents.
+    searchTestDay();
+    const QString standalone = testsupport::saveScreenshot(&designed, "frmEClaims_standalone");
+    ASSERT_FALSE(standalone.isEmpty());
+    const QImage picture = QImage(standalone).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture.size(), designed.size());
+    for (QPushButton* b : {designed.cmdAction[frmEClaims::kEligibility], designed.cmdDataEntry,
+                           designed.cmdAction[frmEClaims::kUploadDocuments]}) {
+        const QRect at(b->mapTo(&designed, QPoint(0, 0)), b->size());
+        QImage drawn(b->size(), QImage::Format_RGB32);
+        drawn.fill(b->parentWidget()->palette().color(QPalette::Window));
+        b->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The face and caption; the rounded corners blend into the frame behind them.
+        const QRect face = QRect(QPoint(0, 0), b->size()).adjusted(3, 3, -3, -3);
+        EXPECT_EQ(picture.copy(at).copy(face), drawn.copy(face)) << b->objectName();
+    }
+    EXPECT_EQ(designed.cmdDataEntry->text(), "Data Entry");
+    EXPECT_LT(designed.cmdAction[frmEClaims::kEligibility]->geometry().bottom(),
+              designed.cmdDataEntry->y());
+    EXPECT_LT(designed.cmdDataEntry->geometry().bottom(),
+              designed.cmdAction[frmEClaims::kUploadDocuments]->y());
     closeWindow();
 
     conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsProgramSettings");
@@ -317,7 +340,10 @@ TEST_F(MainWindowActions, WithoutTheStandAloneSwitchTheButtonColumnClosesUp) {
     // Every button still lies inside its frame.
     for (QPushButton* b : closed.cmdAction)
         EXPECT_LE(b->geometry().bottom(), closed.fraActions->height()) << b->objectName();
-    EXPECT_FALSE(testsupport::saveScreenshot(&closed, "mainwindow_closed_up").isEmpty());
+    // Today's default window beside it.
+    const QString closedUp = testsupport::saveScreenshot(&closed, "frmEClaims");
+    ASSERT_FALSE(closedUp.isEmpty());
+    EXPECT_EQ(QImage(closedUp).height(), designedHeight - (Twips(7695) - Twips(6855)));
 }
 
 TEST_F(MainWindowActions, TheXmlMenuFollowsTheCurrentRowsAdmissionDate) {

@@ -29,6 +29,14 @@ struct MainWindowList : testsupport::MainWindowFixture {
     }
 };
 
+TEST_F(MainWindowList, TheStatusBarShowsTheEndpointWithoutTheAccountOfItsUserPart) {
+    eclaims::gGatewayEndpoint = "http://ws-user:Gw-s3cret@127.0.0.1:9/claims-service";
+    frmEClaims& w = openWindow();
+    EXPECT_EQ(w.statPanel[1]->text(), "http://127.0.0.1:9/claims-service");
+    // The module itself still reaches the address as configured.
+    EXPECT_EQ(eclaims::gGatewayEndpoint, "http://ws-user:Gw-s3cret@127.0.0.1:9/claims-service");
+}
+
 TEST_F(MainWindowList, OpensWithItsCaptionStatusBarEmptyGridAndSearchByDay) {
     for (const auto& [stored, flag] :
          {std::pair<QString, QString>{eclaims::VersionNumberText(), "(release)"},
@@ -202,6 +210,19 @@ TEST_F(MainWindowList, TypingIntoAHintReplacesItAndEnterSearches) {
     EXPECT_EQ(w.txtAdmNumber->text(), "QXA");  // the hint went, the letters are upper case
     QTest::keyClick(w.txtAdmNumber, Qt::Key_Return);
     EXPECT_EQ(listed(), (QStringList{"880002"}));
+}
+
+TEST_F(MainWindowList, EnterInTheAdmissionDateMovesToTheNextControl) {
+    frmEClaims& w = openWindow();
+    testsupport::showActive(w);
+    w.dtpAdmitted->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.dtpAdmitted->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClick(w.dtpAdmitted, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    // The search boxes are disabled outside advanced search, so the next control is the box.
+    EXPECT_EQ(QApplication::focusWidget(), w.chkByAdmNum) << "not the picker's next section";
+    EXPECT_EQ(w.dtpAdmitted->date(), kTestDay);
 }
 
 TEST_F(MainWindowList, SortOptionsAndTheirFallbackWithoutTheSearchCriteria) {

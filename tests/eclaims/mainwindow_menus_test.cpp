@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmPingServer.h"
@@ -182,40 +185,52 @@ TEST_F(MainWindowMenus, PecwsStatusTellsOnlineOrOffline) {
     EXPECT_FALSE(w.fraWait->isWaiting());
 }
 
-// A `ping` of the test's own on the PATH, writing the arguments it was given.
+// A `ping` of the test's own on the PATH: it writes the arguments it was given, then the
+// lines of `body` (shell commands, e.g. "sleep 1").
 struct FakePing {
     testsupport::TempDir dir;
     QByteArray oldPath = qgetenv("PATH");
-    FakePing() {
+    explicit FakePing(const QByteArray& body = "echo \"4 packets transmitted\"\n") {
         const QString script = dir.file("ping");
-        testsupport::writeFile(script,
-                               "#!/bin/sh\necho \"PING $*\"\necho \"4 packets transmitted\"\n");
+        testsupport::writeFile(script, "#!/bin/sh\necho \"PING $*\"\n" + body);
         QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", dir.path().toLocal8Bit() + ":" + oldPath);
     }
-    ~FakePing() { qputenv("PATH", oldPath); }
-    QString log() const { return dir.file("ping"); }
+    ~FakePing() {
+        qputenv("PATH", oldPath);
+        eclaims::frmPingServer::release();
+    }
 };
+
+eclaims::frmPingServer* pingWindow() {
+    return eclaims::frmPingServer::exists() ? &eclaims::frmPingServer::instance() : nullptr;
+}
+QString pingOutput() {
+    return pingWindow() ? pingWindow()->txtOutput->toPlainText() : QString();
+}
+// Lets the event loop run until the ping window has told the end of its ping.
+bool waitForPingEnd(int ms = 10000) {
+    return QTest::qWaitFor([] { return pingWindow() && !pingWindow()->isPinging(); }, ms);
+}
 
 TEST_F(MainWindowMenus, PingRunsPingWithTheCheckedHostAndShowsItsOutput) {
     FakePing ping;
-    QString shown;
-    sandbox.modal().onRun("frmPingServer", [&](QWidget* w) {
-        shown = static_cast<eclaims::frmPingServer*>(w)->txtOutput->toPlainText();
-    });
     frmEClaims& w = openWindow();
     // No host configured: the gateway's endpoint host.
     w.mnuPingPhicServer->trigger();
-    EXPECT_EQ(shown, "PING -c 4 127.0.0.1\n4 packets transmitted\n");
+    EXPECT_EQ(sandbox.modal().shownModeless().count("frmPingServer"), 1);
+    ASSERT_TRUE(waitForPingEnd());
+    EXPECT_EQ(pingOutput(),
+              "PING -c 4 127.0.0.1\n4 packets transmitted\nThe ping of 127.0.0.1 has ended.\n");
     EXPECT_FALSE(w.fraWait->isWaiting());
 
     // A configured host that is not a host name reaches no program.
     testsupport::writeFile(sandbox.componentFolder() + "/eClaims.deployment.ini",
                            "[eClaims]\nInsurerServiceHost=-f 127.0.0.1; rm -rf /\n");
-    shown.clear();
+    eclaims::frmPingServer::release();
     ui().clear();
     w.mnuPingPhicServer_Click();
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(pingWindow(), nullptr);
     ASSERT_EQ(ui().shown().size(), 1);
     EXPECT_TRUE(ui().last().text.contains("is not a valid host name")) << ui().last().text;
     EXPECT_EQ(ui().last().icon, Icon::Exclamation);
@@ -223,7 +238,63 @@ TEST_F(MainWindowMenus, PingRunsPingWithTheCheckedHostAndShowsItsOutput) {
     testsupport::writeFile(sandbox.componentFolder() + "/eClaims.deployment.ini",
                            "[eClaims]\nInsurerServiceHost=eclaims.insurer.example\n");
     w.mnuPingPhicServer_Click();
-    EXPECT_EQ(shown, "PING -c 4 eclaims.insurer.example\n4 packets transmitted\n");
+    ASSERT_TRUE(waitForPingEnd());
+    EXPECT_TRUE(pingOutput().startsWith("PING -c 4 eclaims.insurer.example\n")) << pingOutput();
+}
+
+TEST_F(MainWindowMenus, TheMainWindowGoesOnWhileThePingWritesItsLinesAsTheyCome) {
+    FakePing ping("sleep 1\necho \"reply 1\"\nsleep 1\necho \"reply 2\"\n");
+    frmEClaims& w = openWindow();
+    // The main window's own timers go on ticking through the ping.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+
+    w.mnuPingPhicServer->trigger();
+    // Back at once: the ping is still running, the main window usable and not waiting.
+    ASSERT_NE(pingWindow(), nullptr);
+    EXPECT_TRUE(pingWindow()->isPinging());
+    EXPECT_FALSE(pingOutput().contains("reply 1"));
+    EXPECT_TRUE(w.isEnabled());
+    EXPECT_FALSE(w.fraWait->isWaiting());
+
+    // The lines appear one by one, the end last.
+    ASSERT_TRUE(QTest::qWaitFor([] { return pingOutput().contains("reply 1"); }, 10000));
+    EXPECT_FALSE(pingOutput().contains("reply 2")) << pingOutput();
+    EXPECT_TRUE(pingWindow()->isPinging());
+    const int ticksAtFirstReply = ticks;
+    EXPECT_GT(ticksAtFirstReply, 0);
+    ASSERT_TRUE(waitForPingEnd());
+    EXPECT_EQ(pingOutput(),
+              "PING -c 4 127.0.0.1\nreply 1\nreply 2\nThe ping of 127.0.0.1 has ended.\n");
+    EXPECT_GT(ticks, ticksAtFirstReply);
+    EXPECT_FALSE(testsupport::saveScreenshot(pingWindow(), "frmPingServer").isEmpty());
+}
+
+TEST_F(MainWindowMenus, APingPastItsTimeLimitIsStoppedAndClosingTheWindowStopsOne) {
+    testsupport::TempDir pidDir;
+    const QString pidFile = pidDir.file("pid");
+    FakePing ping("echo $$ > '" + pidFile.toLocal8Bit() + "'\necho \"reply 1\"\nexec sleep 30\n");
+    openWindow();
+    eclaims::frmPingServer::Open("127.0.0.1", 500);
+    ASSERT_TRUE(waitForPingEnd());
+    EXPECT_EQ(pingOutput(),
+              "PING -c 4 127.0.0.1\nreply 1\n"
+              "The ping of 127.0.0.1 was stopped: it did not end in time.\n");
+
+    // Closed while the ping runs: the window goes, and with it the ping.
+    eclaims::frmPingServer::Open("127.0.0.1");
+    ASSERT_TRUE(QTest::qWaitFor([] { return pingOutput().contains("reply 1"); }, 10000));
+    const QString pid = QString::fromLatin1(testsupport::readFile(pidFile)).trimmed();
+    ASSERT_FALSE(pid.isEmpty());
+    ASSERT_TRUE(QFileInfo::exists("/proc/" + pid));
+    QPointer<eclaims::frmPingServer> shown = pingWindow();
+    shown->cmdClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(pingWindow(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists("/proc/" + pid)) << "the ping was left running";
 }
 
 TEST_F(MainWindowMenus, DashboardIsOpenedWhateverTheExitAnswer) {

@@ -67,30 +67,41 @@ TEST_F(PatientFiles, AFileGoesIntoTheStoreAndComesBackByteForByte) {
     db::ExportDocumentToDump("H9;A1;20260301;SOA;1.PDF", "H100", "PATIENT_FILES",
                              "TBPATIENTECLAIMSDOCS");
     EXPECT_EQ(readFile(inDump("H9;A1;20260301;SOA;1.PDF")), bytes);
-    EXPECT_TRUE(
+    ui().clear();
+    EXPECT_FALSE(
         db::ExportDocumentToDump("NOPE.PDF", "H100", "Patient_Files", "tbPatientEClaimsDocs"));
     EXPECT_FALSE(QFile::exists(inDump("NOPE.PDF")));
-    EXPECT_EQ(failures(), QStringList{});
+    EXPECT_FALSE(ui().anyShown());
 }
 
-TEST_F(PatientFiles, ImportingAgainUnderTheSameNameKeepsOneRowHoldingTheNewFile) {
+TEST_F(PatientFiles, ImportingAgainUnderTheSameNameNeverReplacesTheStoredFile) {
+    const QString columns =
+        "SELECT HospNum, IDNum, DocType, FileName, FileType, ConversionTime FROM "
+        "Patient_Files.tbPatientEClaimsDocs";
+    const QStringList first = {"M1|A1|PHIC Docs|CLAIM.ENC|.ENC|2026-03-14 10:30:00"};
     writeFile(inDump("CLAIM.ENC"), everyByte('1'));
-    EXPECT_TRUE(db::ImportDocumentFromDump("CLAIM", "ENC", "M1", "M1"));
-    EXPECT_TRUE(db::ImportDocumentFromDump("CLAIM", "ENC", "M1", "M1"));
-    EXPECT_EQ(stored(), 1);
-    EXPECT_EQ(ui().shown().size(), 2);
-
-    writeFile(inDump("CLAIM.ENC"), everyByte('2'));
+    EXPECT_TRUE(db::ImportDocumentFromDump("CLAIM", "ENC", "M1", "A1"));
     platform::os::setClock(clock.addDays(1));
-    EXPECT_TRUE(db::ImportDocumentFromDump("CLAIM", "ENC", "M1", "M1"));
-    EXPECT_EQ(stored(), 1);
+    // The same bytes again: already stored, a success that stores nothing.
+    EXPECT_TRUE(db::ImportDocumentFromDump("CLAIM", "ENC", "M1", "A2"));
+    EXPECT_EQ(rows(columns), first);
+    ASSERT_EQ(ui().shown().size(), 2);
+    EXPECT_EQ(ui().last().text, "Import RawPDFData Successfully");
+
+    // Other bytes, for another admission: the first admission keeps its file, row whole.
+    ui().clear();
+    writeFile(inDump("CLAIM.ENC"), everyByte('2'));
+    EXPECT_FALSE(db::ImportDocumentFromDump("CLAIM", "ENC", "M1", "A2"));
+    EXPECT_EQ(rows(columns), first);
     EXPECT_EQ(conn->OpenClient("SELECT FileData FROM Patient_Files.tbPatientEClaimsDocs")
                   .value("FileData")
                   .toByteArray(),
-              everyByte('2'));
-    EXPECT_EQ(scalar("SELECT ConversionTime FROM Patient_Files.tbPatientEClaimsDocs"),
-              "2026-03-15 10:30:00");
-    EXPECT_EQ(failures(), QStringList{});
+              everyByte('1'));
+    ASSERT_EQ(ui().shown().size(), 1);  // the refusal, and no success
+    EXPECT_EQ(ui().last().icon, platform::ui::Icon::Critical);
+    EXPECT_TRUE(ui().last().text.contains("CLAIM.ENC")) << ui().last().text.toStdString();
+    EXPECT_TRUE(ui().last().text.contains("the stored file was kept"))
+        << ui().last().text.toStdString();
 }
 
 TEST_F(PatientFiles, TheHospitalsOwnFileOfTheSameNameIsNeverReplaced) {
@@ -113,13 +124,20 @@ TEST_F(PatientFiles, ANameThatWouldLeaveTheDumpFolderIsRefused) {
     writeFile(outside, "secret");
     storeFile("Patient_Files.tbPatientEClaimsDocs", "H100", "A1", "PHIC Docs", "../outside.pdf",
               "overwritten");
-    const QString names[] = {"../outside.pdf", "..", "sub/x.pdf", "sub\\x.pdf", ""};
+    const QString names[] = {"../outside.pdf",
+                             "..",
+                             ".",
+                             "sub/x.pdf",
+                             "sub\\x.pdf",
+                             "",
+                             QString("x.pdf") + QChar(0) + "y"};
     for (const QString& name : names) {
         ui().clear();
         EXPECT_FALSE(
             db::ExportDocumentToDump(name, "H100", "Patient_Files", "tbPatientEClaimsDocs"));
         ASSERT_EQ(failures().size(), 1) << name.toStdString();
-        EXPECT_TRUE(failures().first().contains("is not a plain file name"));
+        EXPECT_TRUE(failures().first().contains("is not a plain file name"))
+            << failures().first().toStdString();
     }
     EXPECT_EQ(readFile(outside), "secret");
 
@@ -127,6 +145,18 @@ TEST_F(PatientFiles, ANameThatWouldLeaveTheDumpFolderIsRefused) {
     EXPECT_FALSE(db::ImportDocumentFromDump("../outside", "pdf", "H100", "A1"));
     EXPECT_EQ(failures().size(), 1);
     EXPECT_EQ(stored(), 1);
+}
+
+TEST_F(PatientFiles, ANameWithTwoDotsInsideIsAPlainName) {
+    EXPECT_EQ(db::DumpFilePath("SOA..PDF"), inDump("SOA..PDF"));
+    EXPECT_EQ(db::DumpFilePath("..SOA"), inDump("..SOA"));
+    writeFile(inDump("H9;A1;SOA..PDF"), "two dots");
+    EXPECT_TRUE(db::ImportDocumentFromDump("H9;A1;SOA.", "PDF", "H100", "A1"));
+    QFile::remove(inDump("H9;A1;SOA..PDF"));
+    EXPECT_TRUE(db::ExportDocumentToDump("H9;A1;SOA..PDF", "H100", "Patient_Files",
+                                         "tbPatientEClaimsDocs"));
+    EXPECT_EQ(readFile(inDump("H9;A1;SOA..PDF")), "two dots");
+    EXPECT_EQ(failures(), QStringList{});
 }
 
 TEST_F(PatientFiles, ADatabaseOrTableNameIsOneTheServerKnows) {
@@ -274,6 +304,20 @@ TEST_F(PatientFiles, TheClaimExportGathersEveryFileFromTheTableItsDocumentNames)
     storeFile("Patient_Files.tbPatientEClaimsDocs", "H100", "A1", "PHIC Docs", "../A1.PDF", "z");
     EXPECT_TRUE(db::GetAdmissionDocumentsForMigration("A1").isEmpty());
     EXPECT_EQ(failures().size(), 2);
+}
+
+TEST_F(PatientFiles, TheClaimExportNeverSendsAnOlderCopyOfTheDumpFolder) {
+    // The named table lacks the file; the folder holds another patient's copy of that name.
+    storeFile("Patient_Files.tbPatientEClaimsDocs", "H100", "A1", "PHIC Docs", "SOA.PDF", "mine");
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedSupportingDocuments (IdNum, DocumentCode, DatabaseName, "
+        "TableName) VALUES ('A1', 'SOA', 'PATIENT_FILES_2026', 'tbPatientEClaimsDocs')");
+    writeFile(inDump("SOA.PDF"), "another patient's statement");
+
+    EXPECT_TRUE(db::GetAdmissionDocumentsForMigration("A1").isEmpty());
+    ASSERT_EQ(failures().size(), 1);
+    EXPECT_TRUE(failures().first().contains("SOA.PDF")) << failures().first().toStdString();
+    EXPECT_FALSE(QFile::exists(inDump("SOA.PDF")));
 }
 
 TEST_F(PatientFiles, Base64OfAFileOrTheErrorToTheCaller) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <barrier>
+
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/common/globals.h"
 #include "platform/os/os.h"
 #include "startup_fixture.h"
+#include "workstations_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;
@@ -68,6 +71,27 @@ TEST_F(LookupsTest, SaveUserAccessInsertsOnceThenUpdates) {
     EXPECT_EQ(scalar("SELECT Status FROM MEDICARE.tbMedEClaimsUserAccess"), "0");
     db::SaveUserAccess("EMP001", "4", true);
     EXPECT_EQ(scalar("SELECT Status FROM MEDICARE.tbMedEClaimsUserAccess"), "1");
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(LookupsTest, TwoWorkstationsGrantingTheSameRightsAtOnceStoreOneRowForEachGrant) {
+    eclaims::gQueltaUser = std::make_shared<testsupport::WorkstationsUser>(conn);
+    // Both workstations grant each right at the same moment, so that each looks for the
+    // user's row while the other does.
+    std::barrier together(2);
+    testsupport::onWorkstations(data.path(), 2, [&](int workstation) {
+        for (int u = 1; u <= 5; ++u) {
+            for (int code = 1; code <= 8; ++code) {
+                together.arrive_and_wait();
+                db::SaveUserAccess(QString("EMP%1").arg(u), QString::number(code),
+                                   workstation == 0);
+            }
+        }
+    });
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MEDICARE.tbMedEClaimsUserAccess"), "40");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM (SELECT UserId, Code FROM "
+                     "MEDICARE.tbMedEClaimsUserAccess GROUP BY UserId, Code HAVING COUNT(*) > 1)"),
+              "0");
     EXPECT_FALSE(ui().anyShown());
 }
 

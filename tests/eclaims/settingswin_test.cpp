@@ -108,6 +108,10 @@ TEST_F(SettingsWindow, OpensOnTheUserCategoryWithTheSecretsMaskedButKeptAsStored
         auto* line = qobject_cast<QLineEdit*>(window().txtEClaimInfo[e.field]);
         const bool masked = line && line->echoMode() == QLineEdit::Password;
         EXPECT_EQ(masked, e.masked) << e.field;
+        // Each character of a secret shows as "*", not as the style's dot.
+        if (masked) {
+            EXPECT_EQ(line->displayText(), QString(e.text.size(), '*')) << e.field;
+        }
     }
     EXPECT_TRUE(window().optEncryption[W::kYes]->isChecked());
 
@@ -275,9 +279,68 @@ TEST_F(SettingsWindow, RightsAreWrittenOnlyForTheEmployeeLookedUp) {
     window().accessItem("K8")->setCheckState(Qt::Checked);
     window().txtUserInfo[W::kEmployeeId]->setText("10035");
     EXPECT_FALSE(window().lvwAccess->isEnabled());
+    ui().clear();
     press(W::kSave);
     EXPECT_EQ(grants("10035"), before10035);
     EXPECT_EQ(grants("10022"), before10022);
+    EXPECT_FALSE(shownTexts().contains("Successfully Save!"));
+    EXPECT_EQ(ui().last().icon, Icon::Exclamation);
+    EXPECT_EQ(ui().last().text,
+              "The access rights of employee 10035 were not saved: look the employee up first.");
+
+    // Once looked up, the id in the box gets the rights the list then shows.
+    window().cmdSearchEmployee->click();
+    window().accessItem("K8")->setCheckState(Qt::Checked);
+    ui().clear();
+    press(W::kSave);
+    EXPECT_EQ(ui().last().text, "Successfully Save!");
+    EXPECT_TRUE(grants("10035").contains("8=1")) << grants("10035").join(' ');
+    EXPECT_EQ(grants("10022"), before10022);
+}
+
+TEST_F(SettingsWindow, EditingTheLookedUpIdNeverEndsInASuccessThatSavedNoRights) {
+    loaded();
+    window().show();
+    QLineEdit* id = window().txtUserInfo[W::kEmployeeId];
+    auto retype = [&](const QString& text) {
+        id->setFocus();
+        id->selectAll();
+        QTest::keyClick(id, Qt::Key_Backspace);
+        QTest::keyClicks(id, text);
+    };
+
+    // Retyped as it was: the list is that employee's again, and Save writes it.
+    fetch("10022");
+    retype("10022");
+    EXPECT_EQ(id->text(), "10022");
+    EXPECT_TRUE(window().lvwAccess->isEnabled());
+    window().accessItem("K6")->setCheckState(Qt::Checked);
+    press(W::kSave);
+    EXPECT_EQ(ui().last().text, "Successfully Save!");
+    EXPECT_TRUE(grants("10022").contains("6=1")) << grants("10022").join(' ');
+
+    // Edited to another id, or cleared: nothing written, and the save says so.
+    const struct {
+        QString typed, message;
+    } cases[] = {
+        {"1002", "The access rights of employee 1002 were not saved: look the employee up first."},
+        {"", "The access rights of employee 10022 were not saved: the employee id was cleared."},
+    };
+    for (const auto& c : cases) {
+        fetch("10022");
+        const QStringList before = grants("10022");
+        window().accessItem("K7")->setCheckState(Qt::Checked);
+        retype(c.typed);
+        EXPECT_FALSE(window().lvwAccess->isEnabled()) << c.typed;
+        ui().clear();
+        press(W::kSave);
+        EXPECT_FALSE(shownTexts().contains("Successfully Save!")) << c.typed;
+        EXPECT_EQ(ui().last().text, c.message);
+        EXPECT_EQ(grants("10022"), before) << c.typed;
+        EXPECT_EQ(grants(c.typed), QStringList()) << c.typed;
+        // The rights stay on screen for the employee to be looked up again.
+        EXPECT_EQ(window().accessItem("K7")->checkState(), Qt::Checked) << c.typed;
+    }
 }
 
 TEST_F(SettingsWindow, RightsThatCouldNotBeWrittenAreReportedAndStayOnScreen) {
@@ -357,6 +420,22 @@ TEST_F(ServerListInSettings, TheChosenStorageAddressGoesIntoTheStorageField) {
     });
     EXPECT_EQ(field(W::kPdfCloudStorageUri), "http://127.0.0.1:8091/storage/upload");
     EXPECT_EQ(sandbox.modal().ran().count("frmServerList"), 3);
+}
+
+TEST_F(SettingsWindow, AnEnterTypedIntoTheStorageAddressIsNotStored) {
+    loaded();
+    window().show();
+    auto* box = static_cast<QPlainTextEdit*>(window().txtEClaimInfo[W::kPdfCloudStorageUri]);
+    box->setPlainText("http://127.0.0.1:8091/storage");
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClicks(box, "/upload");
+    QTest::keyClick(box, Qt::Key_Enter);
+    ASSERT_TRUE(field(W::kPdfCloudStorageUri).contains('\n')) << "the box takes the line break";
+    press(W::kSave);
+    EXPECT_EQ(ui().last().text, "Successfully Save!");
+    EXPECT_EQ(stored("PdfCloudStorageUri", "HOSPITAL"), "http://127.0.0.1:8091/storage/upload");
 }
 
 TEST_F(ServerListInSettings, WithoutStorageServersTheListHasOnlyItsBlankRow) {

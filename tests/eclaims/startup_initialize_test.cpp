@@ -245,14 +245,15 @@ TEST_F(SampleHospitalStart, TheSampleUserHoldsHisRightsAndTheSampleSwitchesAreOn
     EXPECT_FALSE(ui().anyShown());
 }
 
-// The real start: the program gets its arguments as a list, the password last, and a value
-// holding a blank stays one argument.
-TEST(ClaimStatusSyncStart, ArgumentsArriveAsAListWithThePasswordLast) {
+// The real start: the program gets its arguments as a list, a value holding a blank stays one
+// argument, and the password is its standard input, never an argument.
+TEST(ClaimStatusSyncStart, PasswordArrivesOnStandardInputAndNeverAmongTheArguments) {
     testsupport::Sandbox sandbox;
     const QString program = ClaimStatusSyncProgramPath();
     const QString out = sandbox.root() + "/seen.txt";
     testsupport::writeFile(program, QString("#!/bin/sh\n"
                                             "{ for a in \"$@\"; do echo \"arg:$a\"; done\n"
+                                            "  printf 'stdin:'; cat; echo\n"
                                             "} > '%1.tmp'\n"
                                             "mv '%1.tmp' '%1'\n")
                                         .arg(out)
@@ -264,7 +265,38 @@ TEST(ClaimStatusSyncStart, ArgumentsArriveAsAListWithThePasswordLast) {
     t.start();
     while (!QFile::exists(out) && t.elapsed() < 10000) QThread::msleep(20);
     EXPECT_EQ(QString::fromUtf8(testsupport::readFile(out)),
-              "arg:H0001\narg:http://counts.example/a b\narg:user\narg:pass word\n");
+              "arg:H0001\narg:http://counts.example/a b\narg:user\nstdin:pass word\n");
+}
+
+// The stand-in synchronising program, as the module starts it: it logs its arguments and that a
+// password arrived, never the password.
+TEST(ClaimStatusSyncStart, TheStandInProgramReceivesThePasswordAndNeverLogsIt) {
+    testsupport::Sandbox sandbox;
+    const QString program = ClaimStatusSyncProgramPath();
+    ASSERT_TRUE(QFile::copy(
+        testsupport::buildPath("host/Quelta.ClaimStatus.Synchronize.Console.exe"), program));
+    const QString log = platform::os::joinPath(sandbox.componentFolder(),
+                                               "Quelta.ClaimStatus.Synchronize.Console.log");
+
+    StartClaimStatusSync({"H0001", "http://counts.example/a b", "user"}, "s3cret-pw");
+    StartClaimStatusSync({"H0001", "10021", "03/15/2024", "03/15/2024"}, "payload-pw");
+    StartClaimStatusSync({"H0001", "10021", "03/15/2024", "03/15/2024"}, "");
+    QElapsedTimer t;
+    t.start();
+    while (testsupport::readFile(log).count('\n') < 3 && t.elapsed() < 10000) QThread::msleep(20);
+
+    const QString text = QString::fromUtf8(testsupport::readFile(log));
+    EXPECT_EQ(text.count('\n'), 3) << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(" start-up arguments: \"H0001\" \"http://counts.example/a b\" "
+                      "\"user\" password: \"********\"\n"))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(" period arguments: \"H0001\" \"10021\" \"03/15/2024\" "
+                      "\"03/15/2024\" password: \"********\"\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(" password: none\n")) << text.toStdString();
+    EXPECT_FALSE(text.contains("s3cret-pw") || text.contains("payload-pw")) << text.toStdString();
 }
 
 TEST(FormState, IsKeptInTheModulesSectionOfThePerUserStore) {

@@ -16,6 +16,7 @@ struct SchemaSetup : StartupFixture {
     void runSetUp() {
         fields::CreateUtilityTable();
         fields::AddSupportingDocumentsTableName();
+        fields::AddReceiptTransDate();
     }
     QStringList utilityRows() {
         QStringList rows;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "eclaims/records/stored_responses.h"
 #include "eclaims/records/ws_masking.h"
 #include "support/support.h"
@@ -155,6 +157,87 @@ TEST(StoredEligibility, DamagedXmlGivesTheEmptyRecordAndSaysWhy) {
     EXPECT_EQ(r, expected);
     EXPECT_TRUE(error.startsWith("The stored eligibility answer is not well-formed XML"))
         << error.toStdString();
+}
+
+// 1,000 references to a 10,000-character entity declared in the text's internal subset.
+QString entityFlood(const QString& root, const QString& body) {
+    return QString("<!DOCTYPE %1 [<!ENTITY e \"%2\">]>").arg(root, QString(10000, 'x')) +
+           QString(body).replace("%R", QString("&e;").repeated(1000));
+}
+
+TEST(StoredResponses, TextsThatDeclareEntitiesAreRefusedAtOnce) {
+    const QString receipt =
+        entityFlood("eRECEIPT", R"(<eRECEIPT pUserName="%R" pReceiptTicketNumber="RT1">)"
+                                R"(<REMARKS pErrCode="C" pErrDescription="%R"/></eRECEIPT>)");
+    const QString eligibility = entityFlood(
+        "RESPONSE", R"(<RESPONSE ISOK="%R"><PATIENT LASTNAME="%R"/>)"
+                    R"(<DOCUMENTS><DOCUMENT CODE="C">%R</DOCUMENT></DOCUMENTS></RESPONSE>)");
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    ElectronicReceipt emptyReceipt;
+    emptyReceipt.xml = receipt;
+    EXPECT_EQ(tr::TranslateReceiptXml(receipt, &error), emptyReceipt);
+    EXPECT_TRUE(error.startsWith("The stored receipt is refused")) << error.toStdString();
+    EXPECT_TRUE(error.contains("declares the entity \"e\"")) << error.toStdString();
+
+    EligibilityResult emptyEligibility;
+    emptyEligibility.xml = eligibility;
+    EXPECT_EQ(tr::TranslateEligibilityXml(eligibility, &error), emptyEligibility);
+    EXPECT_TRUE(error.startsWith("The stored eligibility answer is refused"))
+        << error.toStdString();
+    EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST(StoredResponses, ANulCharacterIsRefusedNotTakenForTheEnd) {
+    const QString receipts[] = {
+        QString(R"(<eRECEIPT pUserName="U" pReceiptTicketNumber="RT1"/>)") + QChar(0) + "<junk",
+        QString(R"(<eRECEIPT pUserName="U)") + QChar(0) + R"(V" pReceiptTicketNumber="RT1"/>)",
+    };
+    for (const QString& text : receipts) {
+        QString error;
+        ElectronicReceipt expected;
+        expected.xml = text;
+        EXPECT_EQ(tr::TranslateReceiptXml(text, &error), expected);
+        EXPECT_TRUE(error.contains("NUL character")) << error.toStdString();
+    }
+    QString error;
+    const QString eligibility = QString(R"(<RESPONSE ISOK="YES"/>)") + QChar(0) + "<more/>";
+    EXPECT_EQ(tr::TranslateEligibilityXml(eligibility, &error).isOk, "");
+    EXPECT_TRUE(error.contains("NUL character")) << error.toStdString();
+}
+
+TEST(StoredResponses, ControlCharactersAreLeftOutAndEveryOtherValueIsRead) {
+    const QString receipt = QString(R"(<eRECEIPT pUserName="BGH%1_WS" pHospitalCode="300571" )"
+                                    R"(pReceiptTicketNumber="RT%2-260112">)"
+                                    R"(<REMARKS pErrCode="C1" pErrDescription="BAD&#x1F;NAME"/>)"
+                                    R"(<REMARKS pErrCode="C2" pErrDescription="OK&#9;TAB"/>)"
+                                    R"(</eRECEIPT>)")
+                                .arg(QChar(0x01), QChar(0x1B));
+    QString error = "stale";
+    const ElectronicReceipt r = tr::TranslateReceiptXml(receipt, &error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(r.Credentials.UserName, "BGH_WS");
+    EXPECT_EQ(r.Credentials.HospitalCode, "300571");
+    EXPECT_EQ(r.ReceiptTicketNumber, "RT-260112");
+    const QList<ReceiptRemark> remarks = {{"C1", "BADNAME"}, {"C2", "OK\tTAB"}};
+    EXPECT_EQ(r.Remarks, remarks);
+    EXPECT_EQ(r.xml, receipt);  // kept as stored
+
+    const QString eligibility =
+        QString(R"(<RESPONSE ISOK="YES"><PATIENT LASTNAME="DELA%1 CRUZ" FIRSTNAME="ANA"/>)"
+                R"(<MEMBER PIN="0105%2"/><DOCUMENTS><DOCUMENT CODE="POC">REQ&#7;UIRED</DOCUMENT>)"
+                R"(</DOCUMENTS></RESPONSE>)")
+            .arg(QChar(0x02), QChar(0x0C));
+    const EligibilityResult e = tr::TranslateEligibilityXml(eligibility, &error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(e.isOk, "YES");
+    EXPECT_EQ(e.Patient.Patient.LastName, "DELA CRUZ");
+    EXPECT_EQ(e.Patient.Patient.FirstName, "ANA");
+    EXPECT_EQ(e.Member.MemberNumber, "0105");
+    ASSERT_EQ(e.Documents.Document.size(), 1);
+    EXPECT_EQ(e.Documents.Document[0].Value, "REQUIRED");
+    EXPECT_EQ(e.xml, eligibility);
 }
 
 }  // namespace

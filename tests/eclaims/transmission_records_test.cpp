@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <barrier>
+
 #include "eclaims/hospitaldb/save_chain.h"
+#include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/records/stored_responses.h"
 #include "eclaims/records/ws_masking.h"
 #include "transmission_fixture.h"
+#include "workstations_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;
@@ -30,47 +34,100 @@ struct TransmissionRecords : ClaimsFixture {
     }
 };
 
-TEST_F(TransmissionRecords, TheCounterMovesToTheNumberAfterTheOneDrawn) {
+TEST_F(TransmissionRecords, ADrawnNumberIsTheAdmissionsAndTheCounterMovesToTheNumberAfterIt) {
     EXPECT_EQ(db::GetTransmittalCounter(), "");  // no row yet: nothing to read, nothing shown
     conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES (' 0041 ')");
     EXPECT_EQ(db::GetTransmittalCounter(), " 0041 ");  // as stored
     const struct {
         const char* counter;
-        const char* stored;
-    } cases[] = {{"0041", "42"}, {"", "1"}, {"ABC", "1"}, {"12B", "13"}, {"260099", "260100"}};
+        const char* next;
+    } cases[] = {{" 0041 ", "42"}, {"ABC", "1"}, {"12B", "13"}, {"260099", "260100"}};
+    int n = 0;
     for (const auto& c : cases) {
-        db::UpdateTransmittalCounter(c.counter);
-        EXPECT_EQ(db::GetTransmittalCounter(), c.stored) << c.counter;
+        const QString idNum = QString("A%1").arg(++n);
+        addAdmission(idNum);
+        conn->Execute("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = ?", {QString(c.counter)});
+        EXPECT_EQ(db::AssignTransmittalNumber(idNum, "03/09/2026"), c.counter);
+        EXPECT_EQ(
+            scalar("SELECT TransmittalNum FROM MEDICARE.tbMedPatient WHERE IdNum = ?", {idNum}),
+            c.counter);
+        EXPECT_EQ(db::GetTransmittalDate(idNum), "03/09/2026");
+        EXPECT_EQ(db::GetTransmittalCounter(), c.next) << c.counter;
     }
-    conn->Execute("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = NULL");
-    EXPECT_EQ(db::GetTransmittalCounter(), "");
-    EXPECT_EQ(failures().size(), 1);  // a NULL counter cannot be read
+    EXPECT_FALSE(ui().anyShown());
 }
 
-TEST_F(TransmissionRecords, ATransmittalNumberDrawnInsideOneChainIsTheAdmissionsAndMovesOn) {
+TEST_F(TransmissionRecords, ACounterWithoutANumberGivesTheAdmissionNone) {
+    addAdmission("A1");
+    // No counter row; a blank one; one that cannot be read (shown).
+    EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM MEDICARE.tbMedIndexNumber"), "0");
+    conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES ('  ')");
+    EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "");
+    EXPECT_EQ(scalar("SELECT TransNum FROM MEDICARE.tbMedIndexNumber"), "  ");
+    EXPECT_FALSE(ui().anyShown());
+    conn->Execute("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = NULL");
+    EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "");
+    EXPECT_EQ(scalar("SELECT TransNum FROM MEDICARE.tbMedIndexNumber"), "<null>");
+    EXPECT_EQ(rows("SELECT TransmittalNum, TransDate FROM MEDICARE.tbMedPatient "
+                   "WHERE IdNum = 'A1'"),
+              QStringList{"<null>|<null>"});
+    EXPECT_EQ(failures().size(), 1);
+}
+
+TEST_F(TransmissionRecords, ADrawInsideAChainIsKeptOnlyWithTheChain) {
     conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES ('260050')");
     addAdmission("A1");
+    addAdmission("A2");
     {
         db::SaveChain chain;
-        const QString number = db::GetTransmittalCounter();
-        db::UpdateTransmittalNumber("A1", number, "03/09/2026");
-        db::UpdateTransmittalCounter(number);
+        EXPECT_EQ(db::AssignTransmittalNumber("A1", "03/09/2026"), "260050");
         EXPECT_TRUE(chain.Commit());
     }
     EXPECT_EQ(db::GetTransmittalNumber("A1"), "260050");
-    EXPECT_EQ(db::GetTransmittalDate("A1"), "03/09/2026");
     EXPECT_EQ(db::GetTransmittalCounter(), "260051");
 
-    // A date the server cannot read stores nothing of the chain.
+    // The caller's later step fails: the number drawn is not kept, nor the counter's move.
     {
         db::SaveChain chain;
-        db::UpdateTransmittalNumber("A1", "260051", "not a date");
-        db::UpdateTransmittalCounter("260051");
+        EXPECT_EQ(db::AssignTransmittalNumber("A2", "03/09/2026"), "260051");
+        db::UpdateTransmittalNumber("A1", "260050", "not a date");
         EXPECT_FALSE(chain.Commit());
     }
-    EXPECT_EQ(db::GetTransmittalNumber("A1"), "260050");
+    EXPECT_EQ(db::GetTransmittalNumber("A2"), "");
     EXPECT_EQ(db::GetTransmittalCounter(), "260051");
-    EXPECT_EQ(failures().size(), 1);
+    // A date the server cannot read stores nothing of the draw.
+    EXPECT_EQ(db::AssignTransmittalNumber("A2", "not a date"), "");
+    EXPECT_EQ(db::GetTransmittalNumber("A2"), "");
+    EXPECT_EQ(db::GetTransmittalCounter(), "260051");
+    EXPECT_EQ(failures().size(), 2);
+}
+
+TEST_F(TransmissionRecords, TwoWorkstationsDrawingAtOnceNeverGetTheSameNumber) {
+    conn->Execute("INSERT INTO MEDICARE.tbMedIndexNumber (TransNum) VALUES ('260001')");
+    constexpr int kDraws = 25;
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < kDraws; ++i) addAdmission(QString("W%1-%2").arg(w).arg(i));
+    eclaims::gQueltaUser = std::make_shared<testsupport::WorkstationsUser>(conn);
+    // Both workstations draw at the same moment, each for admissions of its own.
+    std::barrier together(2);
+    QStringList drawn[2];
+    testsupport::onWorkstations(data.path(), 2, [&](int w) {
+        for (int i = 0; i < kDraws; ++i) {
+            together.arrive_and_wait();
+            drawn[w] << db::AssignTransmittalNumber(QString("W%1-%2").arg(w).arg(i), "03/09/2026");
+        }
+    });
+    QStringList all = drawn[0] + drawn[1];
+    all.sort();
+    all.removeDuplicates();
+    EXPECT_EQ(all.size(), 2 * kDraws);
+    EXPECT_FALSE(all.contains(""));
+    EXPECT_EQ(scalar("SELECT COUNT(DISTINCT TransmittalNum) FROM MEDICARE.tbMedPatient "
+                     "WHERE IdNum LIKE 'W%'"),
+              QString::number(2 * kDraws));
+    EXPECT_EQ(db::GetTransmittalCounter(), QString::number(260001 + 2 * kDraws));
+    EXPECT_FALSE(ui().anyShown());
 }
 
 TEST_F(TransmissionRecords, AnAdmissionHasATransmittalNumberOnlyWhenItIsNotBlank) {
@@ -157,6 +214,45 @@ TEST_F(TransmissionRecords, TheStoredReceiptReadBackIsTheNewestOne) {
     conn->Execute("UPDATE MEDICARE.tbMedElectronicClaims SET Response = NULL");
     EXPECT_EQ(db::GetStoredClaimResponse("99812", true), ElectronicReceipt{});
     EXPECT_EQ(failures().size(), 1);
+}
+
+TEST_F(TransmissionRecords, ReceiptsWorkOnAHospitalWhoseTablesHaveNoTimeColumn) {
+    conn->ExecuteScript(
+        "DROP TABLE MEDICARE.tbMedeClaimsReceipt;"
+        "CREATE TABLE MEDICARE.tbMedeClaimsReceipt (IdNum TEXT COLLATE NOCASE, "
+        "UserId TEXT COLLATE NOCASE, Response TEXT COLLATE NOCASE);"
+        "DROP TABLE MEDICARE.tbMedElectronicClaims;"
+        "CREATE TABLE MEDICARE.tbMedElectronicClaims (IdNum TEXT COLLATE NOCASE, "
+        "TransmittalNo TEXT COLLATE NOCASE, TransmissionControlNumber TEXT COLLATE NOCASE, "
+        "TransmissionDate TEXT COLLATE NOCASE, TransmissionTime TEXT COLLATE NOCASE, "
+        "ReceiptTicketNumber TEXT COLLATE NOCASE, ClaimSeriesLhio TEXT COLLATE NOCASE, "
+        "TransmittedBy TEXT COLLATE NOCASE, Response TEXT COLLATE NOCASE, "
+        "DateRefiled TEXT COLLATE NOCASE);");
+
+    // Before the set-up has added the column, a receipt is still stored and read back.
+    db::SaveClaimReceipt("99812", receipt("RT-OLD"));
+    EXPECT_TRUE(
+        db::SaveTransmittedClaim("99812", "", "", "", "", "RT-OLD", "S1", receipt("RT-CLAIM-OLD")));
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", false).ReceiptTicketNumber, "RT-OLD");
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", true).ReceiptTicketNumber, "RT-CLAIM-OLD");
+    EXPECT_EQ(failures(), QStringList{});
+
+    // The set-up adds it, once; the rows stored before have no time and count as the oldest.
+    modLocalDBNewFields::AddReceiptTransDate();
+    modLocalDBNewFields::AddReceiptTransDate();
+    EXPECT_FALSE(ui().anyShown());
+    EXPECT_TRUE(conn->HasColumn("MEDICARE", "tbMedeClaimsReceipt", "TransDate"));
+    EXPECT_TRUE(conn->HasColumn("MEDICARE", "tbMedElectronicClaims", "TransDate"));
+    db::SaveClaimReceipt("99812", receipt("RT-NEW"));
+    db::SaveTransmittedClaim("99812", "", "", "", "", "RT-NEW", "S2", receipt("RT-CLAIM-NEW"));
+    conn->Execute("INSERT INTO MEDICARE.tbMedeClaimsReceipt (IdNum, Response) VALUES (?, ?)",
+                  {"99812", receipt("RT-UNDATED")});
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", false).ReceiptTicketNumber, "RT-NEW");
+    EXPECT_EQ(db::GetStoredClaimResponse("99812", true).ReceiptTicketNumber, "RT-CLAIM-NEW");
+    EXPECT_EQ(rows("SELECT ReceiptTicketNumber, TransDate FROM MEDICARE.tbMedElectronicClaims "
+                   "ORDER BY ReceiptTicketNumber"),
+              (QStringList{"RT-NEW|2026-03-14 10:30:00", "RT-OLD|<null>"}));
+    EXPECT_EQ(failures(), QStringList{});
 }
 
 TEST_F(TransmissionRecords, ADamagedStoredReceiptReadsAsAnEmptyReceipt) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
+#include <QTest>
 #include <QWidget>
 
 #include "eclaims/widgets/window_common.h"
@@ -58,4 +61,26 @@ TEST(WaitFrameConvention, CentresDisablesAndParksAgain) {
 
     WaitFrame caseRate(&window, QPoint(4080, 9000));
     EXPECT_EQ(caseRate.pos(), QPoint(4080 / 15, 9000 / 15));
+}
+
+TEST(WaitFrameConvention, ItsMessageReadsEnabledOverTheDisabledWindow) {
+    testsupport::Sandbox sandbox;
+    QWidget window;
+    window.resize(800, 600);
+    auto* beside = new QLabel("PATIENT LIST", &window);
+    WaitFrame frame(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage besideEnabled = beside->grab().toImage();
+
+    frame.showWait();
+    ASSERT_FALSE(window.isEnabled());
+    const QImage frameWaiting = frame.grab().toImage();
+    const QImage labelWaiting = frame.lblProcessing[0]->grab().toImage();
+    EXPECT_NE(beside->grab().toImage(), besideEnabled) << "the window under it looks disabled";
+    frame.hideWait();
+    ASSERT_TRUE(window.isEnabled());
+    // Painted in the disabled window exactly as it paints in the enabled one.
+    EXPECT_EQ(frame.lblProcessing[0]->grab().toImage(), labelWaiting);
+    EXPECT_EQ(frame.grab().toImage(), frameWaiting);
 }

@@ -53,4 +53,18 @@ TEST_F(ModuleStartup, ReportsTheSettledStateOfTheSampleHospitalWithoutPasswords)
     EXPECT_EQ(startedWith.size(), 3);
 }
 
+TEST_F(ModuleStartup, TheReportedEndpointLeavesOutAnAccountInTheAddress) {
+    testsupport::writeFile(
+        platform::os::joinPath(sandbox.componentFolder(), eclaims::kGatewayConfigFile),
+        "<configuration><client><endpoint address=\"http://ws-user:Gw-s3cret@127.0.0.1:8090/"
+        "eclaims\" /></client></configuration>");
+    host::installComponentFiles(sandbox.componentFolder());
+    host::Hospital hospital = host::openHospital(data.path());
+    const QString report = host::startClaimsModule(hospital);
+    EXPECT_TRUE(report.contains("Gateway endpoint: http://127.0.0.1:8090/eclaims\n"))
+        << report.toStdString();
+    EXPECT_FALSE(report.contains("Gw-s3cret"));
+    EXPECT_FALSE(report.contains("ws-user"));
+}
+
 }  // namespace

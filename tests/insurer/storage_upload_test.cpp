@@ -17,6 +17,7 @@
 #include "components/pdfstorage.h"
 #include "components/progid.h"
 #include "insurer/storage.h"
+#include "raw_connection.h"
 
 namespace {
 
@@ -132,6 +133,37 @@ TEST_F(StorageUpload, RefusedUploadsAnswerTheirResultCodeAndStoreNothing) {
         EXPECT_EQ(pdfstorage::upload(c.req), QString::fromLatin1(c.code)) << c.what;
     }
     EXPECT_TRUE(stored().isEmpty()) << stored().join(' ').toStdString();
+}
+
+// A body sent in chunks declares no length; many fields each within their own limit still
+// add up, and the upload is refused once the whole passes the size limit.
+TEST_F(StorageUpload, ManySmallFieldsSentInChunksAreRefusedAsTooLarge) {
+    service_->setMaxUploadBytes(1000);
+    const std::string boundary = "----chunked-upload";
+    std::string body;
+    for (int i = 0; i < 40; ++i)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"f" +
+                std::to_string(i) + "\"\r\n\r\n" + std::string(4000, 'x') + "\r\n";
+    body += "--" + boundary + "--\r\n";
+    testsupport::RawConnection c(port_);
+    ASSERT_GE(c.fd, 0);
+    ASSERT_TRUE(c.send("POST " + std::string(insurer::StorageService::kUploadPath) +
+                       " HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n"
+                       "Content-Type: multipart/form-data; boundary=" +
+                       boundary + "\r\nConnection: close\r\n\r\n"));
+    // The server may stop reading and close early.
+    for (size_t offset = 0; offset < body.size(); offset += 8192) {
+        const std::string piece = body.substr(offset, 8192);
+        char size[16];
+        std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+        if (!c.send(size + piece + "\r\n")) break;
+    }
+    c.send("0\r\n\r\n");
+    ::shutdown(c.fd, SHUT_WR);
+    const std::string reply = c.receive(5000);
+    EXPECT_EQ(reply.substr(0, 12), "HTTP/1.1 413") << reply.substr(0, 200);
+    EXPECT_TRUE(reply.ends_with(pdfstorage::kCannotUploadDocument)) << reply.substr(0, 200);
+    EXPECT_TRUE(stored().isEmpty());
 }
 
 TEST_F(StorageUpload, UnreachableServiceAnswersCannotUpload) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <thread>
 
 #include "platform/db/db.h"
@@ -173,6 +175,63 @@ TEST_F(DbFixture, DatabasesPastTheAttachLimitAreAttachedWhenNamed) {
         EXPECT_EQ(rs.integer("Year"), year);
     }
     EXPECT_EQ(again->OpenClient("SELECT COUNT(*) AS n FROM MEDICARE.tbPeople").integer("n"), 0);
+}
+
+TEST_F(DbFixture, AWriteTransactionOverTwelveDatabasesLocksMedicareAndAttachesWhatItNames) {
+    // Eleven more databases than MEDICARE, each used once, so that the ones used first are
+    // the least recently used when the attach limit is reached.
+    QStringList others;
+    for (int i = 1; i <= 11; ++i) {
+        const QString db = QString("Hospital_%1").arg(i);
+        conn->CreateDatabase(db);
+        conn->ExecuteScript(QString("CREATE TABLE %1.tbRows (Note TEXT);").arg(db));
+        others << db;
+    }
+    auto c = Connection::open(tmp.path());
+    c->OpenClient("SELECT COUNT(*) FROM MEDICARE.tbPeople");
+    for (const QString& db : others)
+        c->OpenClient(QString("SELECT COUNT(*) FROM %1.tbRows").arg(db));
+
+    // Another workstation, which gives up at once when MEDICARE is locked.
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "other-workstation");
+    other.setDatabaseName(QDir(tmp.path()).filePath("MEDICARE.sqlite"));
+    other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+    ASSERT_TRUE(other.open());
+    {
+        QSqlQuery probe(other);
+        {
+            Connection::Transaction tx(*c);
+            // No other workstation can begin a write on MEDICARE while the transaction is open.
+            EXPECT_FALSE(probe.exec("BEGIN IMMEDIATE"));
+            c->Execute("INSERT INTO MEDICARE.tbPeople (Name) VALUES ('kept')");
+            for (const QString& db : {others.first(), others.at(5), others.last()})
+                c->Execute(QString("INSERT INTO %1.tbRows (Note) VALUES ('kept')").arg(db));
+            tx.commit();
+        }
+        {
+            Connection::Transaction tx(*c);
+            c->Execute("INSERT INTO MEDICARE.tbPeople (Name) VALUES ('lost')");
+            c->Execute(QString("INSERT INTO %1.tbRows (Note) VALUES ('lost')").arg(others.at(1)));
+        }  // rolled back in every database
+        EXPECT_TRUE(probe.exec("BEGIN IMMEDIATE"));
+        probe.exec("ROLLBACK");
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other-workstation");
+
+    auto fresh = Connection::open(tmp.path());
+    EXPECT_EQ(fresh->OpenClient("SELECT Name FROM MEDICARE.tbPeople").text("Name"), "kept");
+    EXPECT_EQ(fresh->OpenClient("SELECT COUNT(*) AS n FROM MEDICARE.tbPeople").integer("n"), 1);
+    for (int i = 0; i < others.size(); ++i) {
+        const bool written = i == 0 || i == 5 || i == others.size() - 1;
+        auto rs = fresh->OpenClient(
+            QString("SELECT COUNT(*) AS n, MAX(Note) AS Note FROM %1.tbRows").arg(others[i]));
+        EXPECT_EQ(rs.integer("n"), written ? 1 : 0) << qPrintable(others[i]);
+        if (written) {
+            EXPECT_EQ(rs.text("Note"), "kept") << qPrintable(others[i]);
+        }
+    }
 }
 
 TEST_F(DbFixture, StoredProceduresReceiveParametersInOrder) {

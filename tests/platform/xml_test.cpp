@@ -4,8 +4,10 @@
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 
 #include "support/support.h"
 
@@ -245,6 +247,105 @@ TEST(Xml, OutsideInputNeverExpandsOrLoadsExternalEntities) {
         EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
     }
     xmlSetExternalEntityLoader(realLoader);
+}
+
+// A 10,000-character entity referred to 1,000 times, in the internal subset `subset` (where
+// "%1" stands for the entity's value) and the document `body` (where "%1" stands for the
+// references).
+QByteArray entityFlood(const QByteArray& subset, const QByteArray& body) {
+    QByteArray refs;
+    for (int i = 0; i < 1000; ++i) refs += "&e;";
+    return "<!DOCTYPE r [" + QByteArray(subset).replace("%1", QByteArray(10000, 'x')) + "]>" +
+           QByteArray(body).replace("%1", refs);
+}
+
+TEST(Xml, OutsideInputThatDeclaresEntitiesIsRefusedAtOnce) {
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"references in text", entityFlood("<!ENTITY e \"%1\">", "<r>%1</r>")},
+        {"references in an attribute", entityFlood("<!ENTITY e \"%1\">", "<r a=\"%1\"/>")},
+        {"declared through a parameter entity",
+         entityFlood("<!ENTITY % p \"<!ENTITY e '%1'>\"> %p;", "<r>%1</r>")},
+        {"parameter entity alone", "<!DOCTYPE r [<!ENTITY % p \"x\">]><r/>"},
+        {"external entity", "<!DOCTYPE r [<!ENTITY e SYSTEM \"e.txt\">]><r/>"},
+        {"unparsed entity",
+         "<!DOCTYPE r [<!NOTATION n SYSTEM \"n\"><!ENTITY e SYSTEM \"e.gif\" NDATA n>]><r/>"},
+    };
+    TempDir tmp;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(tmp.file("in.xml"), c.text);
+        const std::function<void()> readers[] = {
+            [&] { Document::parse(c.text); },
+            [&] { Document::parse(QString::fromUtf8(c.text)); },
+            [&] { Document::load(tmp.file("in.xml")); },
+        };
+        for (const auto& read : readers) {
+            QElapsedTimer clock;
+            clock.start();
+            try {
+                read();
+                ADD_FAILURE() << "accepted";
+            } catch (const XmlRefused& e) {
+                EXPECT_TRUE(e.message().contains("declares the")) << e.what();
+                EXPECT_TRUE(e.message().contains("entity \"")) << e.what();
+            }
+            EXPECT_LT(clock.elapsed(), 2000);
+        }
+    }
+}
+
+TEST(Xml, DocumentTypesWithoutEntityDeclarationsStayAllowed) {
+    const QByteArray texts[] = {
+        "<!DOCTYPE r SYSTEM \"r.dtd\"><r a=\"1\"/>",
+        "<!DOCTYPE r PUBLIC \"-//Hospital//Claim//EN\" \"r.dtd\"><r a=\"1\"/>",
+        "<!DOCTYPE r [<!ELEMENT r ANY><!ATTLIST r a CDATA #IMPLIED>]><r a=\"1\"/>",
+        "<!DOCTYPE r [<!-- <!ENTITY e \"x\"> -->]><r a=\"1\">&lt;!ENTITY e \"x\"&gt;</r>",
+    };
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const Document doc = Document::parse(text);
+        EXPECT_EQ(doc.root().attribute("a"), "1");
+    }
+    EXPECT_EQ(Document::parse("<r>&amp;&lt;&#65;&#x42;</r>").root().text(), "&<AB");
+}
+
+TEST(Xml, ANulCharacterIsRefusedWhereverItStands) {
+    const QByteArray texts[] = {
+        QByteArray("<r/>\0<junk", 10),
+        QByteArray("<r a=\"ab\0cd\"/>", 14),
+        QByteArray("<r>ab\0cd</r>", 12),
+        QByteArray("<?xml version=\"1.0\"?>\0<r/>", 26),
+    };
+    TempDir tmp;
+    for (const QByteArray& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        writeFile(tmp.file("in.xml"), text);
+        const std::function<void()> readers[] = {
+            [&] { Document::parse(text); },
+            [&] { Document::parse(QString::fromUtf8(text)); },
+            [&] { Document::load(tmp.file("in.xml")); },
+        };
+        for (const auto& read : readers) {
+            try {
+                read();
+                ADD_FAILURE() << "accepted";
+            } catch (const XmlError& e) {
+                EXPECT_TRUE(e.message().contains("NUL character")) << e.what();
+            }
+        }
+    }
+
+    // UTF-16 has zero bytes in most characters; only a whole zero character is a NUL.
+    const QString text = "<r a=\"Ñ\"/>";
+    QByteArray utf16("\xff\xfe");
+    utf16 += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_EQ(Document::parse(utf16).root().attribute("a"), "Ñ");
+    utf16.insert(utf16.size() - 6, QByteArray(2, '\0'));
+    EXPECT_THROW(Document::parse(utf16), XmlError);
 }
 
 TEST(Xml, SaveAndLoadFiles) {

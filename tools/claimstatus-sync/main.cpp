@@ -3,10 +3,12 @@
 // started: one line per start, appended to "Quelta.ClaimStatus.Synchronize.Console.log" in its
 // own folder, with the time, the arguments and whether a password arrived.
 //
-// Started at the module's start-up: hospital code, claim-count storage address, storage user,
-// storage password. Started from the dashboard: hospital code, payload password, user id,
-// period start, period end. A password is never written to the log.
+// Started at the module's start-up: hospital code, claim-count storage address, storage user.
+// Started from the dashboard: hospital code, user id, period start, period end. The password
+// (the storage password, or the payload password) is never an argument: it is the whole of
+// standard input. A password is never written to the log.
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <array>
@@ -49,16 +51,33 @@ std::string quoted(const std::string& s) {
 }
 
 const char* kindOf(size_t count) {
-    if (count == 4) return "start-up";
-    if (count == 5) return "period";
+    if (count == 3) return "start-up";
+    if (count == 4) return "period";
     return "unknown";
 }
 
-// Which argument holds a password for each kind of start (-1: none known).
-int passwordIndex(size_t count) {
-    if (count == 4) return 3;
-    if (count == 5) return 1;
-    return -1;
+// The password from standard input, read to its end. A terminal is not read (nobody typed a
+// password for a program started in the background), and a caller that leaves standard input
+// open without writing is given up after a few seconds.
+bool readPassword(std::string& password) {
+    if (::isatty(STDIN_FILENO)) return false;
+    constexpr size_t kMaxBytes = 4096;
+    constexpr int kWaitMs = 5000;
+    char buf[512];
+    while (password.size() < kMaxBytes) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&p, 1, kWaitMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        password.append(buf, size_t(n));
+    }
+    // A caller that wrote a line: its line break is not part of the password.
+    if (!password.empty() && password.back() == '\n') password.pop_back();
+    if (!password.empty() && password.back() == '\r') password.pop_back();
+    return !password.empty();
 }
 
 }  // namespace
@@ -72,10 +91,10 @@ int main(int argc, char** argv) {
         std::cerr << "Cannot write " << logPath << "\n";
         return 1;
     }
+    std::string password;
+    const bool hasPassword = readPassword(password);
     log << timestamp() << " " << kindOf(args.size()) << " arguments:";
-    const int secret = passwordIndex(args.size());
-    for (size_t i = 0; i < args.size(); ++i)
-        log << " " << (int(i) == secret ? std::string("\"********\"") : quoted(args[i]));
-    log << "\n";
+    for (const std::string& a : args) log << " " << quoted(a);
+    log << " password: " << (hasPassword ? "\"********\"" : "none") << "\n";
     return log ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/host_objects.h"
 #include "eclaims/common/modUtils.h"
+#include "platform/os/datetime.h"
 #include "platform/xml/xml.h"
 
 namespace eclaims::modUtils {
@@ -52,24 +53,7 @@ QString PatientIsNameToCode(const QString& name) {
 }
 
 QDateTime ParseDateText(const QString& text) {
-    const QString s = text.simplified();
-    if (s.isEmpty()) return {};
-    const QLocale c = QLocale::c();
-    static const char* const withTime[] = {
-        "M/d/yyyy H:mm:ss",    "M/d/yyyy H:mm",           "M/d/yyyy h:mm:ss AP", "M/d/yyyy h:mm AP",
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-ddTHH:mm:ss", "M-d-yyyy H:mm:ss",
-    };
-    for (const char* f : withTime) {
-        const QDateTime dt = c.toDateTime(s, QString::fromLatin1(f));
-        if (dt.isValid()) return dt;
-    }
-    static const char* const dateOnly[] = {"M/d/yyyy",     "yyyy-MM-dd",  "M-d-yyyy",
-                                           "MMMM d, yyyy", "MMM d, yyyy", "d MMMM yyyy"};
-    for (const char* f : dateOnly) {
-        const QDate d = c.toDate(s, QString::fromLatin1(f));
-        if (d.isValid()) return QDateTime(d, QTime(0, 0));
-    }
-    return {};
+    return platform::os::parseDateTime(text);
 }
 
 QString FormatLongDate(const QString& dateText, bool withTime) {

@@ -2,7 +2,9 @@
 // The list readers of the claim windows: the claim series of this hospital's acknowledged
 // claims (for the claims inquiry), the transmittal batches of a member type and date, and the
 // admissions of one batch (for the claim submission window). Each list has a shape of its own,
-// which its callers count on; after a failure every list is empty (no element at all).
+// which its callers count on; after a failure every list is empty (no element at all). The
+// stored dates are read in whatever layout the hospital or the insurer wrote them; a date under
+// the chosen condition that is not a date at all fails the list (shown), never drops its row.
 //
 // This hospital's claims are those whose transmission control number, with every "-" removed,
 // begins with the hospital code of gServiceCredentials, led by "0" unless it is six long.

@@ -1,28 +1,8 @@
 #include "eclaims/hospitaldb/claim_sql.h"
 
-#include <QDateTime>
-
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/common/modUtils.h"
 
 namespace eclaims::modLocalDBData {
-
-QString DayOfTextSql(const QString& e) {
-    return QString(
-               "(CASE WHEN %1 LIKE '____-__-__%' THEN substr(%1, 1, 10) "
-               "WHEN %1 LIKE '__-__-____%' OR %1 LIKE '__/__/____%' "
-               "THEN substr(%1, 7, 4) || '-' || substr(%1, 1, 2) || '-' || substr(%1, 4, 2) "
-               "ELSE NULL END)")
-        .arg(e);
-}
-
-QString TimeOfTextSql(const QString& e) {
-    return QString(
-               "(CASE WHEN %1 LIKE '__:__:__%' THEN substr(%1, 1, 8) "
-               "WHEN %1 LIKE '____-__-__ __:__:__%' THEN substr(%1, 12, 8) "
-               "ELSE NULL END)")
-        .arg(e);
-}
 
 QString IsDigitsSql(const QString& e) {
     return QString("(%1 <> '' AND %1 NOT GLOB '*[^0-9]*')").arg(e);
@@ -30,14 +10,6 @@ QString IsDigitsSql(const QString& e) {
 
 QString ControlNumberPrefixSql(const QString& e) {
     return QString("substr(replace(%1, '-', ''), 1, 6)").arg(e);
-}
-
-QString DayParameter(const QString& dateText) {
-    const QDateTime when = modUtils::ParseDateText(dateText);
-    if (!when.isValid())
-        throw platform::db::DbError(
-            "Conversion failed when converting date and/or time from character string.");
-    return when.date().toString("yyyy-MM-dd");
 }
 
 QString SeriesNumber(const QString& table, const QString& condition, const Params& params,

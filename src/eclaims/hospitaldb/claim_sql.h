@@ -1,8 +1,7 @@
 #pragma once
-// Pieces of statement text shared by the claim procedures: the calendar day of a stored date
-// text, the test for an in-patient admission number, this hospital's prefix of the insurer's
-// transmission control numbers (these are the spots to change for another server), and the
-// highest stored series number.
+// Pieces of statement text shared by the claim procedures: the test for an in-patient
+// admission number, this hospital's prefix of the insurer's transmission control numbers
+// (these are the spots to change for another server), and the highest stored series number.
 
 #include <QString>
 
@@ -10,26 +9,12 @@
 
 namespace eclaims::modLocalDBData {
 
-// The calendar day ("yyyy-MM-dd") of a date column that holds either the stored form
-// ("yyyy-MM-dd ...") or the insurer's form ("MM-dd-yyyy", "MM/dd/yyyy"); NULL for anything
-// else. Compared with a bound day from DayParameter.
-QString DayOfTextSql(const QString& expression);
-
-// The time of day ("HH:mm:ss") of a column holding a time ("HH:mm:ss...") or a stored date and
-// time; NULL for anything else.
-QString TimeOfTextSql(const QString& expression);
-
 // True when the text is digits only (an in-patient admission number; out-patient numbers carry
 // a letter).
 QString IsDigitsSql(const QString& expression);
 
 // The first six characters of a transmission control number once every "-" is removed.
 QString ControlNumberPrefixSql(const QString& expression);
-
-// A date text from a window ("MM/dd/yyyy", "MM-dd-yyyy", the stored form ...) as the day to
-// bind against DayOfTextSql. A text that is not a date fails with the server's conversion
-// message.
-QString DayParameter(const QString& dateText);
 
 // The highest SeriesNo of the table's rows that meet `condition`, taken as a whole number (0
 // when there is none), plus one with AddOne, as text. A stored number that is not a whole

@@ -1,5 +1,7 @@
 #include "eclaims/hospitaldb/claimstatus.h"
 
+#include <QHash>
+
 #include "eclaims/hospitaldb/claim_sql.h"
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
@@ -169,15 +171,23 @@ bool SaveStatusReportRow(const QString& ClaimSeriesLhio, const QString& MemberPi
 
 QString GetLastStatusUpdate() {
     // The as-of day and time of every status row joined into one date and time; the newest.
-    const QString when =
-        QString("%1 || ' ' || %2").arg(DayOfTextSql("AsOf"), TimeOfTextSql("AsOfTime"));
-    const QString newest = GetScalarValue(
-        QString("SELECT %1 AS Value FROM MEDICARE.tbMedElectronicClaimStatus "
-                "ORDER BY CASE WHEN %1 IS NULL THEN 1 ELSE 0 END, Value DESC LIMIT 1")
-            .arg(when),
-        {}, false, true);
-    if (newest.isEmpty()) return QString(kNoStatusUpdate);
-    return modUtils::NullToString(DateValue(newest), true);
+    // Read here rather than compared as statement text, since the rows hold whatever layout
+    // the insurer's answers came in ("12-27-2026", "02:15:00 PM" ...).
+    const QDateTime newest = Guarded<QDateTime>([] {
+        Recordset rs =
+            Db().OpenClient("SELECT AsOf, AsOfTime FROM MEDICARE.tbMedElectronicClaimStatus", {});
+        QDateTime best;
+        for (; !rs.eof(); rs.moveNext()) {
+            const QDateTime day = ReadStoredDate(rs, "AsOf");
+            const QTime time = ReadStoredTime(rs, "AsOfTime");
+            if (!day.isValid() || !time.isValid()) continue;  // no date or time stored
+            const QDateTime when(day.date(), time);
+            if (!best.isValid() || when > best) best = when;
+        }
+        return best;
+    });
+    if (!newest.isValid()) return QString(kNoStatusUpdate);
+    return modUtils::NullToString(QVariant(newest), true);
 }
 
 ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& PatientType,
@@ -200,46 +210,56 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
             QString column;
             if (DateBasis == "TRD") column = "A.TransmissionDate";
             if (DateBasis == "DCR") column = "D.DcrDate";
-            if (!column.isEmpty() && (Period == "D" || Period == "M" || Period == "Y")) {
-                const QString day = DayParameter(DateValue);
-                const int length = Period == "D" ? 10 : Period == "M" ? 7 : 4;
-                where << QString("substr(%1, 1, %2) = ?").arg(DayOfTextSql(column)).arg(length);
-                params << day.left(length);
-            }
+            const bool byDate =
+                !column.isEmpty() && (Period == "D" || Period == "M" || Period == "Y");
+            const QString dayColumn = column.mid(2);
+            const QDate wanted = byDate ? ParameterDay(DateValue) : QDate();
             if (PatientType == "I") where << IsDigitsSql("A.IdNum");
             if (PatientType == "O") where << "NOT " + IsDigitsSql("A.IdNum");
 
-            const QString from =
-                "FROM MEDICARE.tbMedElectronicClaims A "
-                "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
-                "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio "
-                "LEFT JOIN MEDICARE.tbMedConfinementInfo C ON C.IdNum = A.IdNum "
-                "LEFT JOIN MEDICARE.tbMedPatient D ON D.IdNum = A.IdNum "
-                "WHERE " +
-                where.join(" AND ");
-            Recordset rs =
-                TotalOnly
-                    ? Db().OpenClient("SELECT COUNT(A.ClaimSeriesLhio) AS Value " + from, params)
-                    : Db().OpenClient("SELECT B.Status AS Status, COUNT(B.Status) AS Value " +
-                                          from + " GROUP BY B.Status",
-                                      params);
-            if (rs.eof()) return counts;
+            // The date condition is read here: the date columns hold the layouts the hospital
+            // and the insurer wrote, which a comparison of statement text would miss.
+            Recordset rs = Db().OpenClient(
+                QString("SELECT A.ClaimSeriesLhio AS ClaimSeriesLhio, B.Status AS Status, "
+                        "%1 AS %3 "
+                        "FROM MEDICARE.tbMedElectronicClaims A "
+                        "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
+                        "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio "
+                        "LEFT JOIN MEDICARE.tbMedConfinementInfo C ON C.IdNum = A.IdNum "
+                        "LEFT JOIN MEDICARE.tbMedPatient D ON D.IdNum = A.IdNum WHERE %2")
+                    .arg(byDate ? column : QString("NULL"), where.join(" AND "),
+                         byDate ? dayColumn : QString("Day")),
+                params);
+            qint64 total = 0;
+            QHash<QString, qint64> byStatus;
+            for (; !rs.eof(); rs.moveNext()) {
+                if (byDate) {
+                    const QDate day = ReadStoredDate(rs, dayColumn).date();
+                    if (!day.isValid() || day.year() != wanted.year()) continue;
+                    if (Period != "Y" && day.month() != wanted.month()) continue;
+                    if (Period == "D" && day.day() != wanted.day()) continue;
+                }
+                if (TotalOnly) {
+                    if (!rs.isNull("ClaimSeriesLhio")) ++total;
+                } else {
+                    // The status words compare exactly, letter case and blanks included.
+                    ++byStatus[rs.text("Status")];
+                }
+            }
             if (TotalOnly) {
-                counts.InProcess = rs.text("Value");
+                counts.InProcess = QString::number(total);
                 return counts;
             }
-            for (; !rs.eof(); rs.moveNext()) {
-                // The status words compare exactly, letter case and blanks included.
-                const QString status = rs.text("Status");
-                QString* field = status == "IN PROCESS"     ? &counts.InProcess
-                                 : status == "RETURN"       ? &counts.Return
-                                 : status == "DENIED"       ? &counts.Denied
-                                 : status == "VOUCHERING"   ? &counts.Vouchering
-                                 : status == "WITH VOUCHER" ? &counts.WithVoucher
-                                 : status == "WITH CHEQUE"  ? &counts.WithCheque
-                                                            : nullptr;
-                if (field) *field = rs.text("Value");
-            }
+            const std::pair<const char*, QString*> fields[] = {
+                {"IN PROCESS", &counts.InProcess},
+                {"RETURN", &counts.Return},
+                {"DENIED", &counts.Denied},
+                {"VOUCHERING", &counts.Vouchering},
+                {"WITH VOUCHER", &counts.WithVoucher},
+                {"WITH CHEQUE", &counts.WithCheque}};
+            for (const auto& [word, field] : fields)
+                if (const auto n = byStatus.value(QString(word)); n > 0)
+                    *field = QString::number(n);
             return counts;
         },
         failed);

@@ -79,7 +79,8 @@ bool SaveStatusReportRow(const QString& ClaimSeriesLhio, const QString& MemberPi
                          const QString& TotalClaimAmountPaid, const QString& Remarks);
 
 // When statuses were last brought up to date: the newest stored as-of date and time
-// ("MM/dd/yyyy HH:mm:ss"), or "01/01/1900 00:00:00.00" when there is none.
+// ("MM/dd/yyyy HH:mm:ss"), or "01/01/1900 00:00:00.00" when there is none. The stored texts
+// may be in any layout the answers came in; one that is not a date fails the read (shown).
 inline constexpr const char* kNoStatusUpdate = "01/01/1900 00:00:00.00";
 QString GetLastStatusUpdate();
 
@@ -88,7 +89,7 @@ QString GetLastStatusUpdate();
 // transmission date (DateBasis "TRD") or the discharge date ("DCR"); PatientType "I" counts
 // in-patients, "O" out-patients; Filters[0] "1" only hemodialysis claims, Filters[1] "1" only
 // chemotherapy ones. By status, or with TotalOnly the total in InProcess. After a failure every
-// field is "".
+// field is "", also when a date under the date condition is not a date (shown).
 ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& PatientType,
                                        const QString& DateValue, const QStringList& Filters,
                                        bool TotalOnly, const QString& DateBasis);

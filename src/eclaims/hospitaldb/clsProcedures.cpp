@@ -5,6 +5,10 @@
 namespace eclaims {
 
 bool clsProcedures::LoadProcedures() {
+    // The previous admission's sessions go first, so that a failed load never leaves them to
+    // be read as this admission's.
+    names_.reset();
+    dates_.reset();
     try {
         platform::db::Recordset rs =
             modLocalDBData::Db().CallProcedure("Medicare..Medic_SpecialConsiderations", {IdNum_});

@@ -26,7 +26,7 @@ class clsProcedures {
   public:
     // Reads the sessions of the admission set by SetIdNum, replacing the lists. True when at
     // least one session was read; without sessions the lists hold element 0 only and the
-    // count keeps its last value.
+    // count keeps its last value. A failed load leaves no lists (any index fails).
     bool LoadProcedures();
     // The number of sessions of the last load that found any.
     qint16 GetCount() const { return Count_; }

@@ -3,20 +3,34 @@
 #include <QDateTime>
 
 #include "eclaims/common/modUtils.h"
+#include "platform/os/datetime.h"
 
 namespace eclaims::modLocalDBData {
 
+namespace {
+
+const char* const kConversionFailed =
+    "Conversion failed when converting date and/or time from character string.";
+
+// The stored text of a date or time column; "" for NULL and blanks.
+QString storedText(const platform::db::Recordset& rs, const QString& column) {
+    const QVariant v = rs.value(column);
+    return v.isNull() ? QString() : v.toString().trimmed();
+}
+
+[[noreturn]] void unreadable(const QString& column, const QString& text) {
+    throw platform::db::DbError(
+        QString("%1 (%2: '%3')").arg(QString(kConversionFailed), column, text));
+}
+
+}  // namespace
+
 QVariant DateValue(const QVariant& stored) {
     if (stored.isNull() || stored.metaType().id() != QMetaType::QString) return stored;
-    const QString s = stored.toString();
-    // Only the stored form is a date here: other texts in a date column stay as they are.
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz"}) {
-        const QDateTime dt = QDateTime::fromString(s, f);
-        if (dt.isValid()) return dt;
-    }
-    const QDate d = QDate::fromString(s, "yyyy-MM-dd");
-    if (d.isValid()) return QDateTime(d, QTime(0, 0));
-    return stored;
+    // A date column may hold any layout the hospital or the insurer wrote; a text that is not
+    // a date stays as it is.
+    const QDateTime dt = platform::os::parseDateTime(stored.toString());
+    return dt.isValid() ? QVariant(dt) : stored;
 }
 
 QString ReadDateText(const platform::db::Recordset& rs, const QString& column) {
@@ -34,10 +48,32 @@ QString DirectDateText(const platform::db::Recordset& rs, const QString& column)
 QVariant DateParameter(const QString& text) {
     if (text.trimmed().isEmpty()) return QVariant();
     const QDateTime dt = modUtils::ParseDateText(text);
-    if (!dt.isValid())
-        throw platform::db::DbError(
-            "Conversion failed when converting date and/or time from character string.");
+    if (!dt.isValid()) throw platform::db::DbError(kConversionFailed);
     return dt;
+}
+
+QDateTime ReadStoredDate(const platform::db::Recordset& rs, const QString& column) {
+    const QVariant v = rs.value(column);
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    const QString text = storedText(rs, column);
+    if (text.isEmpty()) return {};
+    const QDateTime dt = platform::os::parseDateTime(text);
+    if (!dt.isValid()) unreadable(column, text);
+    return dt;
+}
+
+QTime ReadStoredTime(const platform::db::Recordset& rs, const QString& column) {
+    const QString text = storedText(rs, column);
+    if (text.isEmpty()) return {};
+    const QTime t = platform::os::parseTimeOfDay(text);
+    if (!t.isValid()) unreadable(column, text);
+    return t;
+}
+
+QDate ParameterDay(const QString& dateText) {
+    const QDateTime dt = platform::os::parseDateTime(dateText);
+    if (!dt.isValid()) throw platform::db::DbError(kConversionFailed);
+    return dt.date();
 }
 
 qint16 ReadInt16(const platform::db::Recordset& rs, const QString& column) {

@@ -1,6 +1,7 @@
 #include "eclaims/hospitaldb/lookups.h"
 
 #include "eclaims/hospitaldb/modLocalDBData.h"
+#include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
 
@@ -36,7 +37,9 @@ QList<UserAccess> GetUserAccessList(const QString& UserId) {
 }
 
 void SaveUserAccess(const QString& UserId, const QString& Code, bool Status) {
-    GuardedWrite([&] {
+    // The look for the user's row and the insert run in one write transaction: another
+    // workstation granting the same right in between would otherwise store it twice.
+    WriteAll([&] {
         Recordset rs = Db().OpenClient(
             "SELECT UserId FROM MEDICARE.tbMedEClaimsUserAccess WHERE UserId = ? AND Code = ? "
             "LIMIT 1",

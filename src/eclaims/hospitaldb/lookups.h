@@ -39,7 +39,8 @@ QList<UtilityEntry> GetUtilities();
 QList<ProgramSettingEntry> GetProgramSettings();
 // One entry per right, with the user's grant (False when the user has none).
 QList<UserAccess> GetUserAccessList(const QString& UserId);
-// Inserts the user's grant of the right, or updates it when it exists.
+// Inserts the user's grant of the right, or updates it when it exists; the two steps are one
+// write transaction, so the grant is stored once however many workstations save it.
 void SaveUserAccess(const QString& UserId, const QString& Code, bool Status);
 // "LAST, FIRST MIDDLE" as the server joins it; "" when there is no such employee.
 QString GetEmployeeName(const QString& EmployeeID);

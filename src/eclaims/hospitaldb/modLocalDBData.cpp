@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
 #include "platform/ui/ui.h"
@@ -22,6 +23,9 @@ QString CurrentEmployeeCode() {
 
 void ReportFailure(const QString& description) {
     platform::ui::message(description, platform::ui::Icon::Critical, platform::ui::Buttons::Ok);
+    // What a chain does after a failed step rests on an empty result (a reader's "" or False),
+    // so a failure of any procedure inside an open chain breaks it.
+    SaveChain::MarkFailed();
 }
 
 QString DescribeException(std::exception_ptr e) {

@@ -25,7 +25,9 @@ platform::db::Connection& Db();
 // The user id of the host's user object, read at the moment of use.
 QString CurrentEmployeeCode();
 
-// Shows the failure's description in a critical message box with the application title.
+// Shows the failure's description in a critical message box with the application title, and
+// breaks every open SaveChain of this thread: a reader or writer that hits the failure rule
+// inside a chain makes the chain keep nothing.
 void ReportFailure(const QString& description);
 QString DescribeException(std::exception_ptr e);
 

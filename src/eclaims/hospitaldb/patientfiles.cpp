@@ -38,8 +38,9 @@ QByteArray readWhole(const QString& path) {
     return bytes;
 }
 
-// Writes the stored file's bytes to the Dump folder; no stored file writes nothing. Throws.
-void exportToDump(const QString& FileName, const QString& HospNum, const QString& DatabaseName,
+// Writes the stored file's bytes to the Dump folder. False when the table holds no file of
+// that name for the patient: nothing is written then. Throws.
+bool exportToDump(const QString& FileName, const QString& HospNum, const QString& DatabaseName,
                   const QString& TableName) {
     const QString path = DumpFilePath(FileName);
     Connection& db = Db();
@@ -47,7 +48,7 @@ void exportToDump(const QString& FileName, const QString& HospNum, const QString
                                          "FileName = ?")
                                      .arg(db.QuoteTable(DatabaseName, TableName)),
                                  {HospNum, FileName});
-    if (rs.eof()) return;
+    if (rs.eof()) return false;
     const QByteArray bytes = rs.value("FileData").toByteArray();
     if (!QFileInfo(DumpFolder()).isDir())
         throw FileError(
@@ -56,6 +57,7 @@ void exportToDump(const QString& FileName, const QString& HospNum, const QString
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         throw FileError(QString("Write to file failed: %1 (%2)").arg(path, out.errorString()));
+    return true;
 }
 
 }  // namespace
@@ -65,13 +67,19 @@ QString DumpFolder() {
 }
 
 QString DumpFilePath(const QString& FileName) {
-    const bool plain = !FileName.isEmpty() && FileName != "." && !FileName.contains("..") &&
+    // "SOA..PDF" is a plain name; only the folder itself, its parent and names holding a
+    // separator or a NUL are not.
+    const bool plain = !FileName.isEmpty() && FileName != "." && FileName != ".." &&
                        !FileName.contains('/') && !FileName.contains('\\') &&
                        !FileName.contains(QChar(0));
-    if (!plain)
+    if (!plain) {
+        // A NUL would end the message's text; it is shown as \0.
+        QString shown = FileName;
+        shown.replace(QChar(0), "\\0");
         throw FileError(QString("The file name \"%1\" is not a plain file name; it cannot be "
                                 "used in the Dump folder.")
-                            .arg(FileName));
+                            .arg(shown));
+    }
     return platform::os::joinPath(DumpFolder(), FileName);
 }
 
@@ -113,7 +121,10 @@ void DeletePhicDocument(const QString& FileName, const QString& HospNum,
 
 bool ExportDocumentToDump(const QString& FileName, const QString& HospNum,
                           const QString& DatabaseName, const QString& TableName) {
-    return GuardedWrite([&] { exportToDump(FileName, HospNum, DatabaseName, TableName); });
+    bool exported = false;
+    const bool ran =
+        GuardedWrite([&] { exported = exportToDump(FileName, HospNum, DatabaseName, TableName); });
+    return ran && exported;
 }
 
 bool ImportDocumentFromDump(const QString& FileName, const QString& FileExt, const QString& HospNum,
@@ -126,8 +137,7 @@ bool ImportDocumentFromDump(const QString& FileName, const QString& FileExt, con
         // The test for a stored file and the addition run as one unit.
         Connection::Transaction tx(db);
         Recordset rs = db.OpenClient(
-            QString("SELECT DocType, FileData FROM %1 WHERE HospNum = ? AND FileName = ?")
-                .arg(table),
+            QString("SELECT FileData FROM %1 WHERE HospNum = ? AND FileName = ?").arg(table),
             {HospNum, stored});
         const QDateTime now = platform::os::now();
         if (rs.eof()) {
@@ -141,22 +151,16 @@ bool ImportDocumentFromDump(const QString& FileName, const QString& FileExt, con
             row.set("IDNum", IdNum);
             row.update();
         } else {
-            bool same = true;
-            for (; !rs.eof(); rs.moveNext()) {
-                if (rs.value("DocType").toString().compare(kPhicDocs, Qt::CaseInsensitive) != 0)
-                    throw DbError(QString("The patient already has a stored file named \"%1\" "
-                                          "that the claims module did not store; it is kept and "
-                                          "the new file was not stored.")
-                                      .arg(stored));
-                same = same && rs.value("FileData").toByteArray() == bytes;
-            }
-            // A file imported again under its name replaces the module's earlier copy.
+            // A file stored under this patient and name is never replaced, whoever stored it
+            // and whichever admission it belongs to. The same bytes again are already there.
+            bool same = false;
+            for (; !rs.eof() && !same; rs.moveNext())
+                same = rs.value("FileData").toByteArray() == bytes;
             if (!same)
-                db.Execute(QString("UPDATE %1 SET FileData = ?, FileType = ?, "
-                                   "ConversionTime = ?, IDNum = ? "
-                                   "WHERE HospNum = ? AND FileName = ? AND DocType = ?")
-                               .arg(table),
-                           {bytes, "." + FileExt, now, IdNum, HospNum, stored, QString(kPhicDocs)});
+                throw DbError(QString("The patient already has a different stored file named "
+                                      "\"%1\"; the stored file was kept and the new file was "
+                                      "not stored.")
+                                  .arg(stored));
         }
         tx.commit();
     });
@@ -191,10 +195,18 @@ QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString&
             d.MimeType =
                 rs.value("FileType").toString() == ".PDF" ? "application/pdf" : "application/xml";
             d.EncryptionUsed = "N";
-            // The bytes come from the table the supporting-document row names. A failed
-            // export stops here rather than sending whatever older copy the folder holds.
-            exportToDump(d.FileName, rs.text("HospNum"), rs.text("DatabaseName"),
-                         rs.text("TableName"));
+            // The bytes come from the table the supporting-document row names, and from
+            // nowhere else: an older copy of that name (another admission's, perhaps) goes
+            // first, and a file the table lacks stops the export.
+            const QString path = DumpFilePath(d.FileName);
+            if (QFileInfo::exists(path) && !QFile::remove(path))
+                throw FileError(
+                    QString("The old copy %1 in the Dump folder could not be removed").arg(path));
+            if (!exportToDump(d.FileName, rs.text("HospNum"), rs.text("DatabaseName"),
+                              rs.text("TableName")))
+                throw FileError(
+                    QString("The file \"%1\" is not stored in %2.%3.")
+                        .arg(d.FileName, rs.text("DatabaseName"), rs.text("TableName")));
             d.Content = EncodeFileToBase64(DumpFilePath(d.FileName));
             return d;
         });

@@ -28,8 +28,8 @@ namespace modLocalDBData {
 
 // The Dump folder: "Dump" directly under the component's folder.
 QString DumpFolder();
-// The path of a file of the Dump folder. Throws when the name is not a plain file name (empty,
-// ".", "..", or holding a path separator or "..").
+// The path of a file of the Dump folder. Throws when the name is not a plain file name: empty,
+// ".", "..", or holding a path separator or a NUL ("SOA..PDF" is plain).
 QString DumpFilePath(const QString& FileName);
 
 // The patient's documents other than "PDF", "XML" and the module's own "PHIC Docs": those of
@@ -40,15 +40,16 @@ QList<PatientFile> GetPatientFiles(const QString& HospNum, const QString& IdNum)
 void DeletePhicDocument(const QString& FileName, const QString& HospNum,
                         const QString& DatabaseName, const QString& TableName);
 // Writes the first stored file of that name and patient to the Dump folder under its name,
-// replacing a file there; no such file writes nothing. The folder must exist. False after a
-// failure (shown).
+// replacing a file there. The folder must exist. False after a failure (shown), and False
+// without a message when the table holds no such file (nothing is written).
 bool ExportDocumentToDump(const QString& FileName, const QString& HospNum,
                           const QString& DatabaseName, const QString& TableName);
 // Stores the Dump folder's file FileName + "." + FileExt in the patient files in force
 // (gPatientFilesDb, gPatientDocsTable) as the module's own "PHIC Docs" file of the patient and
-// admission, and says "Import RawPDFData Successfully". A file of the module stored before
-// under that name gets the new bytes; a file of another kind under that name is never
-// replaced: that is refused with a message. True when the store holds the file.
+// admission, and says "Import RawPDFData Successfully". A file already stored under that
+// patient and name is never replaced: the same bytes again are a success that stores nothing;
+// other bytes are not stored, and the message says the stored file was kept. True when the
+// store holds the file.
 bool ImportDocumentFromDump(const QString& FileName, const QString& FileExt, const QString& HospNum,
                             const QString& IdNum);
 // The distinct raw file names of the admission's supporting documents, whole ("" for a
@@ -57,7 +58,8 @@ QStringList GetRawFileNames(const QString& IdNum);
 // Every stored claims file of the admission with its bytes in Base64, once per database and
 // table that a supporting document of the admission names (the bytes are taken from there,
 // through the Dump folder, which is created when missing; that creation's failure passes to
-// the caller). A failure part-way gives an empty list.
+// the caller). A file that table lacks is an error naming the file, never an older copy of
+// the Dump folder. A failure part-way gives an empty list.
 QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum);
 // The Base64 text of a file's bytes. Errors pass to the caller.
 QString EncodeFileToBase64(const QString& Path);

@@ -4,7 +4,9 @@
 // A SaveChain opens a write transaction on the host's connection. Every save of this module
 // that runs while a chain is open joins it: when one of them fails (its message shown as
 // usual), the chain is broken, the saves after it in the chain do nothing, and Commit() leaves
-// the database as it was before the chain began. A chain that is never committed is rolled
+// the database as it was before the chain began. A reader that hits the failure rule inside
+// the chain (its message shown, its empty result returned) breaks it the same way, so that
+// nothing is stored on the strength of an empty result. A chain that is never committed is rolled
 // back. Chains nest; a failure inside an inner chain breaks the outer ones too.
 //
 //     SaveChain chain;

@@ -97,4 +97,15 @@ void AddSupportingDocumentsTableName() {
     });
 }
 
+void AddReceiptTransDate() {
+    // The time a receipt was stored, by which the newest is found; rows stored before the
+    // column existed have none and count as the oldest.
+    for (const char* table : {"tbMedeClaimsReceipt", "tbMedElectronicClaims"}) {
+        ExecuteSql([&](Connection& db) {
+            if (db.HasColumn("MEDICARE", table, "TransDate")) return;
+            db.Execute(QString("ALTER TABLE MEDICARE.%1 ADD COLUMN TransDate DATETIME").arg(table));
+        });
+    }
+}
+
 }  // namespace eclaims::modLocalDBNewFields

@@ -1,8 +1,8 @@
 #pragma once
 // Brings the hospital database up to what the module needs, at every start: the utility
-// table with its seed rows and the recorded version, and the file-table column of the
-// supporting documents. Every batch is idempotent, and a failing batch is shown and does not
-// stop the next one.
+// table with its seed rows and the recorded version, the file-table column of the supporting
+// documents, and the time column of the stored receipts. Every batch is idempotent, and a
+// failing batch is shown and does not stop the next one.
 
 #include <QString>
 #include <functional>
@@ -15,6 +15,8 @@ namespace eclaims::modLocalDBNewFields {
 void CreateUtilityTable();
 // The TableName column of the supporting documents.
 void AddSupportingDocumentsTableName();
+// The TransDate column of the upload receipts and of the acknowledged claims.
+void AddReceiptTransDate();
 
 // Runs one batch on the host's connection; a failure is shown in a critical message box and
 // the call returns normally.

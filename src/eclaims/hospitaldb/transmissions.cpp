@@ -1,5 +1,7 @@
 #include "eclaims/hospitaldb/transmissions.h"
 
+#include <QStringList>
+
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
@@ -27,6 +29,24 @@ void write(const QString& sql, const Params& params) {
     ChainedWrite([&] { Db().Execute(sql, params); });
 }
 
+// The time a receipt was stored goes into TransDate, a column the schema set-up adds; where
+// it could not be added, the receipt is still stored, without its time.
+bool hasTransDate(const QString& table) {
+    return Db().HasColumn("MEDICARE", table, "TransDate");
+}
+
+// Inserts one row of the columns and values given, with the current time as TransDate when
+// the table has the column.
+void insertWithTime(const QString& table, QStringList columns, Params values) {
+    if (hasTransDate(table)) {
+        columns << "TransDate";
+        values << platform::os::now();
+    }
+    Db().Execute(QString("INSERT INTO MEDICARE.%1 (%2) VALUES (%3)")
+                     .arg(table, columns.join(", "), QStringList(columns.size(), "?").join(", ")),
+                 values);
+}
+
 }  // namespace
 
 void MarkClaimRefiled(const QString& IdNum) {
@@ -46,10 +66,8 @@ void SaveClaimSeries(const QString& ClaimSeriesLhio, const QString& Transmission
 
 void SaveClaimReceipt(const QString& IdNum, const QString& Response) {
     ChainedWrite([&] {
-        Db().Execute(
-            "INSERT INTO MEDICARE.tbMedeClaimsReceipt (IdNum, UserId, Response, TransDate) "
-            "VALUES (?, ?, ?, ?)",
-            {IdNum, CurrentEmployeeCode(), MaskEchoedPasswords(Response), platform::os::now()});
+        insertWithTime("tbMedeClaimsReceipt", {"IdNum", "UserId", "Response"},
+                       {IdNum, CurrentEmployeeCode(), MaskEchoedPasswords(Response)});
     });
 }
 
@@ -62,10 +80,15 @@ void UpdateTransmittalNumber(const QString& IdNum, const QString& TransmittalNum
     });
 }
 
+namespace {
+
+// Moves the counter to the number after Counter. Only a draw calls it, inside its chain.
 void UpdateTransmittalCounter(const QString& Counter) {
     write("UPDATE MEDICARE.tbMedIndexNumber SET TransNum = ?",
           {NumberText(LeadingNumber(Counter) + 1)});
 }
+
+}  // namespace
 
 QString GetTransmittalCounter() {
     return Guarded<QString>(
@@ -74,6 +97,18 @@ QString GetTransmittalCounter() {
             return rs.eof() ? QString("") : rs.text("TransNum");
         },
         QString(""));
+}
+
+QString AssignTransmittalNumber(const QString& IdNum, const QString& TransDate) {
+    // The counter's read, the admission's update and the counter's advance are one write
+    // transaction: no other workstation can draw the same number in between.
+    SaveChain chain;
+    const QString number = GetTransmittalCounter();
+    // A counter that cannot be read, or holds no number, gives the admission none.
+    if (number.trimmed().isEmpty()) SaveChain::MarkFailed();
+    UpdateTransmittalNumber(IdNum, number, TransDate);
+    UpdateTransmittalCounter(number);
+    return chain.Commit() ? number : QString("");
 }
 
 QString GetTransmittalNumber(const QString& IdNum) {
@@ -118,14 +153,13 @@ bool SaveTransmittedClaim(const QString& IdNum, const QString& TransmittalNo,
                           const QString& TransmissionTime, const QString& ReceiptTicketNumber,
                           const QString& ClaimSeriesLhio, const QString& Response) {
     return ChainedWrite([&] {
-        Db().Execute(
-            "INSERT INTO MEDICARE.tbMedElectronicClaims (IdNum, TransmittalNo, "
-            "TransmissionControlNumber, TransmissionDate, TransmissionTime, ReceiptTicketNumber, "
-            "ClaimSeriesLhio, TransmittedBy, Response, TransDate) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {IdNum, TransmittalNo, TransmissionControlNumber, TransmissionDate, TransmissionTime,
-             ReceiptTicketNumber, ClaimSeriesLhio, CurrentEmployeeCode(),
-             MaskEchoedPasswords(Response), platform::os::now()});
+        insertWithTime("tbMedElectronicClaims",
+                       {"IdNum", "TransmittalNo", "TransmissionControlNumber", "TransmissionDate",
+                        "TransmissionTime", "ReceiptTicketNumber", "ClaimSeriesLhio",
+                        "TransmittedBy", "Response"},
+                       {IdNum, TransmittalNo, TransmissionControlNumber, TransmissionDate,
+                        TransmissionTime, ReceiptTicketNumber, ClaimSeriesLhio,
+                        CurrentEmployeeCode(), MaskEchoedPasswords(Response)});
     });
 }
 
@@ -137,14 +171,12 @@ void UpdateClaimSeries(const QString& IdNum, const QString& ClaimSeriesLhio) {
 ElectronicReceipt GetStoredClaimResponse(const QString& IdNum, bool FromClaims) {
     return Guarded<ElectronicReceipt>([&] {
         // The newest first; rows stored before the time was kept come last.
-        const QString table = FromClaims ? QString("MEDICARE.tbMedElectronicClaims")
-                                         : QString("MEDICARE.tbMedeClaimsReceipt");
-        Recordset rs = Db().OpenClient(
-            QString("SELECT Response FROM %1 WHERE IdNum = ? "
-                    "ORDER BY CASE WHEN TransDate IS NULL THEN 1 ELSE 0 END, TransDate DESC "
-                    "LIMIT 1")
-                .arg(table),
-            {IdNum});
+        const QString table =
+            FromClaims ? QString("tbMedElectronicClaims") : QString("tbMedeClaimsReceipt");
+        QString sql = QString("SELECT Response FROM MEDICARE.%1 WHERE IdNum = ?").arg(table);
+        if (hasTransDate(table))
+            sql += " ORDER BY CASE WHEN TransDate IS NULL THEN 1 ELSE 0 END, TransDate DESC";
+        Recordset rs = Db().OpenClient(sql + " LIMIT 1", {IdNum});
         if (rs.eof()) return ElectronicReceipt{};
         return modXmlTranslator::TranslateReceiptXml(rs.text("Response"));
     });

@@ -7,9 +7,9 @@
 //
 // Values are stored as the caller passes them (no apostrophe replacement), except that the
 // web-service password a receipt echoes is stored masked. Every writer joins an open
-// SaveChain (save_chain.h): a caller that draws a transmittal number runs the counter read,
-// the admission's update and the counter's advance in one chain, so that two workstations
-// never draw the same number.
+// SaveChain (save_chain.h). A transmittal number is drawn only through AssignTransmittalNumber,
+// which reads the counter, stores the number and moves the counter on in one write
+// transaction, so that two workstations never draw the same number.
 
 #include <QString>
 
@@ -27,11 +27,17 @@ void SaveClaimReceipt(const QString& IdNum, const QString& Response);
 // The admission's transmittal number and date (a date text; "" stores none).
 void UpdateTransmittalNumber(const QString& IdNum, const QString& TransmittalNum,
                              const QString& TransDate);
-// Stores the number after Counter: its leading number (0 when it has none) plus one, as plain
-// digits ("0041" stores "42", "" and "ABC" store "1").
-void UpdateTransmittalCounter(const QString& Counter);
-// The next transmittal number as stored (not trimmed, case kept); "" when the table is empty.
+// The next transmittal number as stored (not trimmed, case kept), to show; "" when the table
+// is empty. A number is drawn with AssignTransmittalNumber, never by reading this.
 QString GetTransmittalCounter();
+// Draws the next transmittal number for an admission that has none: the counter as stored
+// becomes the admission's number with the batch date TransDate (as UpdateTransmittalNumber
+// stores them), and the counter moves to the number after it (its leading number, 0 when it
+// has none, plus one, as plain digits: "0041" is followed by "42", "ABC" by "1"). All three
+// steps are one write transaction (joining the caller's chain when one is open). Returns the
+// number stored; "" when nothing was stored: the counter could not be read or holds no number,
+// or a step failed (its failure shown).
+QString AssignTransmittalNumber(const QString& IdNum, const QString& TransDate);
 QString GetTransmittalNumber(const QString& IdNum);
 // The admission's transmittal date as "MM/dd/yyyy"; "" when it has none.
 QString GetTransmittalDate(const QString& IdNum);
@@ -46,9 +52,9 @@ bool SaveTransmittedClaim(const QString& IdNum, const QString& TransmittalNo,
                           const QString& TransmissionTime, const QString& ReceiptTicketNumber,
                           const QString& ClaimSeriesLhio, const QString& Response);
 void UpdateClaimSeries(const QString& IdNum, const QString& ClaimSeriesLhio);
-// The admission's newest stored receipt (by the time it was stored), read back into its
-// record: that of the acknowledged claim when FromClaims, else of the uploads. An empty record
-// when none is stored.
+// The admission's newest stored receipt (by the time it was stored; a row without a time
+// counts as the oldest), read back into its record: that of the acknowledged claim when
+// FromClaims, else of the uploads. An empty record when none is stored.
 ElectronicReceipt GetStoredClaimResponse(const QString& IdNum, bool FromClaims);
 
 }  // namespace eclaims::modLocalDBData

@@ -1,5 +1,6 @@
 #include "eclaims/records/stored_responses.h"
 
+#include <QRegularExpression>
 #include <optional>
 #include <vector>
 
@@ -14,10 +15,51 @@ using platform::xml::Element;
 
 namespace {
 
-// The parsed text, or nothing (with the parser's message in `error`) when it is not XML.
+// Whether XML 1.0 allows the character in a document.
+bool allowedInXml(uint c) {
+    if (c < 0x20) return c == '\t' || c == '\n' || c == '\r';
+    return (c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// A UTF-16 unit of the text that XML 1.0 does not allow (surrogates are halves of a pair).
+bool forbiddenUnit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
+// The stored text without the characters XML 1.0 does not allow (control characters, also as
+// character references), which made the whole text unreadable; rows stored before keep every
+// other value readable. A NUL stays: it makes the text refused.
+QString withoutForbiddenCharacters(const QString& text) {
+    static const QRegularExpression reference(QStringLiteral("&#(x[0-9A-Fa-f]+|[0-9]+);"));
+    QString out;
+    out.reserve(text.size());
+    qsizetype last = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString digits = m.captured(1);
+        bool ok = false;
+        const uint code =
+            digits.startsWith('x') ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok);
+        if (!ok || code == 0 || allowedInXml(code)) continue;
+        out += text.mid(last, m.capturedStart() - last);
+        last = m.capturedEnd();
+    }
+    out += text.mid(last);
+    out.removeIf([](QChar c) { return c.unicode() != 0 && forbiddenUnit(c); });
+    return out;
+}
+
+// The parsed text, or nothing (with the parser's message in `error`) when it is not XML or is
+// refused.
 std::optional<Document> parseStored(const QString& xmlText, const char* what, QString* error) {
     try {
-        return Document::parse(xmlText);
+        return Document::parse(withoutForbiddenCharacters(xmlText));
+    } catch (const platform::xml::XmlRefused& e) {
+        if (error)
+            *error = QStringLiteral("The stored %1 is refused: %2")
+                         .arg(QLatin1String(what), e.message());
+        return std::nullopt;
     } catch (const std::exception& e) {
         if (error)
             *error = QStringLiteral("The stored %1 is not well-formed XML: %2")

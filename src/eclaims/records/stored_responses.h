@@ -3,12 +3,15 @@
 // eligibility answer are stored as their XML text, and these readers rebuild the records from
 // that text without asking the gateway again.
 //
-// A stored text is outside input: it is parsed with network access and entity expansion off.
-// The readers show nothing. Each value stands alone: a missing element or attribute leaves
+// A stored text is outside input: it is parsed with network access and entity expansion off,
+// and refused when it declares entities or holds a NUL. Characters that XML 1.0 does not allow
+// (control characters, raw or as character references) are left out when the text is read, so
+// that the other values of such a row stay readable; `xml` keeps the text as stored. The
+// readers show nothing. Each value stands alone: a missing element or attribute leaves
 // its field "" and the others are still read; where an element occurs more than once (other
 // than the repeated REMARKS and DOCUMENT lines) the last one supplies the values. A text that
-// is not well-formed XML gives the empty record (with `xml` holding the text), and its
-// parser's message goes to `error` when the caller asks for it.
+// is not well-formed XML, or is refused, gives the empty record (with `xml` holding the text),
+// and the reason goes to `error` when the caller asks for it.
 //
 // The receipt echoes the web-service password it was sent with. It is kept and shown masked
 // (ws_masking.h): the receipt reader masks it in both Credentials.Password and `xml`, so that a

@@ -28,8 +28,9 @@ void StartClaimStatusSync(const QStringList& arguments, const QString& password)
         started = hook(program, arguments, password);
     } else {
         const QFileInfo info(program);
-        started = info.isFile() && info.isExecutable() &&
-                  platform::os::startDetached(program, QStringList(arguments) << password, folder);
+        started =
+            info.isFile() && info.isExecutable() &&
+            platform::os::startDetachedWithInput(program, arguments, folder, password.toUtf8());
     }
     if (!started) throw AutomationError(QString("File not found: \"%1\"").arg(program));
 }

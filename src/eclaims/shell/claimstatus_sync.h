@@ -2,9 +2,14 @@
 // The claim-status synchronising program, a separate program in the component's folder that
 // brings the insurer's claim statuses and counts up to date. It is started and not waited for.
 //
-// Its arguments travel as a list, so a value holding a blank stays one argument. The program
-// takes the storage password as its last argument; that is its interface, so the password
-// is passed there and nowhere else (never to a log or a message).
+// Its arguments travel as a list, so a value holding a blank stays one argument. A password is
+// never among them, where every local user could read it in the process list: it is the
+// program's standard input, written whole before the start (and never to a log or a message).
+//
+// Both starts go through StartClaimStatusSync: at start-up with the hospital code, the claim
+// count storage address and the storage user, the storage password on standard input; from the
+// dashboard with the hospital code, the user's employee code and the period's first and last
+// day ("MM/dd/yyyy"), the payload password on standard input.
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +22,9 @@ inline constexpr const char* kClaimStatusSyncProgram = "Quelta.ClaimStatus.Synch
 // The program's path in the component's folder.
 QString ClaimStatusSyncProgramPath();
 
-// Starts the program with the arguments followed by the password. Throws AutomationError
-// (file not found, with the program's path, never the password) when it cannot be started.
+// Starts the program with the arguments, the password on its standard input. Throws
+// AutomationError (file not found, with the program's path, never the password) when it cannot
+// be started.
 void StartClaimStatusSync(const QStringList& arguments, const QString& password);
 
 // Tests observe the start in place of a real process: program path, arguments, password.

@@ -103,6 +103,7 @@ void clsEClaims::RunClaimStatusSync() {
 void clsEClaims::UpdateDatabaseSchema() {
     modLocalDBNewFields::CreateUtilityTable();
     modLocalDBNewFields::AddSupportingDocumentsTableName();
+    modLocalDBNewFields::AddReceiptTransDate();
 }
 
 void clsEClaims::OpeneClaims() {

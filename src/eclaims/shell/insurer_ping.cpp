@@ -8,7 +8,6 @@
 
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/common/globals.h"
-#include "platform/os/os.h"
 
 namespace eclaims::modUtils {
 
@@ -36,23 +35,59 @@ QStringList PingArguments(const QString& host) {
     return {QStringLiteral("-c"), QString::number(kPingCount), host};
 }
 
-PingOutcome PingHost(const QString& host, int timeoutMs) {
+PingRun::PingRun(const QString& host, int timeLimitMs, QObject* parent)
+    : QObject(parent), host_(host), timeLimitMs_(timeLimitMs) {
     if (!IsValidHostName(host))
         throw std::invalid_argument("not a host name: " + host.toStdString());
-    const platform::os::RunResult r =
-        platform::os::run(QStringLiteral("ping"), PingArguments(host), timeoutMs);
-    return {r.started, r.finished, r.exitCode, QString::fromLocal8Bit(r.output)};
+    process_.setProcessChannelMode(QProcess::MergedChannels);
+    limit_.setSingleShot(true);
+    connect(&process_, &QProcess::readyReadStandardOutput, this, &PingRun::readOutput);
+    connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        // A crash or a kill is followed by finished(), which tells the end.
+        if (error == QProcess::FailedToStart)
+            end(QString("The ping program could not be started to reach %1.").arg(host_));
+    });
+    connect(&process_, &QProcess::finished, this, [this] {
+        readOutput();
+        end(stoppedAtLimit_
+                ? QString("The ping of %1 was stopped: it did not end in time.").arg(host_)
+                : QString("The ping of %1 has ended.").arg(host_));
+    });
+    connect(&limit_, &QTimer::timeout, this, [this] {
+        if (!isRunning()) return;
+        stoppedAtLimit_ = true;
+        process_.kill();
+    });
 }
 
-QString PingReport(const QString& host, const PingOutcome& outcome) {
-    if (!outcome.started)
-        return QString("The ping program could not be started to reach %1.").arg(host);
-    QString text = outcome.output;
-    if (!outcome.finished) {
-        if (!text.isEmpty() && !text.endsWith('\n')) text += '\n';
-        text += QString("The ping of %1 was stopped: it did not end in time.").arg(host);
+PingRun::~PingRun() {
+    process_.disconnect(this);
+    limit_.stop();
+    if (isRunning()) {
+        process_.kill();
+        process_.waitForFinished(2000);
     }
-    return text;
+}
+
+void PingRun::start() {
+    if (isRunning() || ended_) return;
+    limit_.start(timeLimitMs_);
+    process_.start(QStringLiteral("ping"), PingArguments(host_), QIODevice::ReadOnly);
+}
+
+void PingRun::readOutput() {
+    const QByteArray bytes = process_.readAllStandardOutput();
+    if (bytes.isEmpty()) return;
+    // The decoder keeps a character split between two reads for the next one.
+    const QString text = decoder_.decode(bytes);
+    if (!text.isEmpty()) emit output(text);
+}
+
+void PingRun::end(const QString& report) {
+    if (ended_) return;
+    ended_ = true;
+    limit_.stop();
+    emit ended(report);
 }
 
 }  // namespace eclaims::modUtils

@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,6 +51,14 @@ void sendKey(QWidget* target, int key, const QString& text, bool wait) {
         QCoreApplication::postEvent(target, press);
         QCoreApplication::postEvent(target, release);
     }
+}
+
+// Where a Tab that moves the focus goes. A date picker takes a Tab for a move between its own
+// sections, so the Tab goes to the picker's window, which moves the focus to the next control.
+QWidget* tabTarget(QWidget* focused) {
+    for (QWidget* w = focused; w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<QDateTimeEdit*>(w)) return w->window();
+    return focused;
 }
 
 }  // namespace
@@ -115,7 +124,7 @@ void SendKeys(const QString& keys, bool& wait) {
             if (close > i) {
                 const QString name = keys.mid(i + 1, close - i - 1).toUpper();
                 if (name == "TAB")
-                    sendKey(target, Qt::Key_Tab, "\t", wait);
+                    sendKey(tabTarget(target), Qt::Key_Tab, "\t", wait);
                 else if (name == "ENTER")
                     sendKey(target, Qt::Key_Return, "\r", wait);
                 i = close;

@@ -34,7 +34,9 @@ void EnterToTab(int& keyCode);
 // (type mismatch) when the mode is not numeric.
 void FilterKeyAscii(int& keyAscii, const QString& mode, bool& toUpper);
 // Sends keystrokes to the focused control: "{TAB}", "{ENTER}" or plain characters. With wait
-// the keys are handled before the call returns, otherwise they are queued.
+// the keys are handled before the call returns, otherwise they are queued. "{TAB}" moves the
+// focus to the next control, also from a date picker (where a typed Tab moves between the
+// picker's sections).
 void SendKeys(const QString& keys, bool& wait);
 // The ui service's folder chooser, opened at initialFolder when one is given (it is kept in
 // gBrowseInitialFolder). The chosen folder with a separator at its end, "" on cancel.

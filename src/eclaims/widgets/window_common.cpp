@@ -147,6 +147,7 @@ void WaitFrame::showWait() {
     if (waiting_) return;
     waiting_ = true;
     window_->setEnabled(false);
+    paintAsEnabled();
     move((window_->width() - width()) / 2, (window_->height() - height()) / 2);
     show();
     raise();
@@ -154,6 +155,17 @@ void WaitFrame::showWait() {
     lblProcessing[0]->repaint();
     lblProcessing[1]->repaint();
     platform::ui::service().setWaitCursor(true);
+}
+
+void WaitFrame::paintAsEnabled() {
+    // The frame is part of the window it covers and so is disabled with it; its disabled colours
+    // are the enabled ones, so that the message does not read greyed out.
+    QPalette p = window_->palette();
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+        const auto role = QPalette::ColorRole(r);
+        p.setBrush(QPalette::Disabled, role, p.brush(QPalette::Active, role));
+    }
+    setPalette(p);
 }
 
 void WaitFrame::hideWait() {

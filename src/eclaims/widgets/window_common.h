@@ -60,7 +60,8 @@ class FlexGrid : public QTableWidget {
 };
 
 // The frame "PLEASE WAIT." over "PROCESSING..." that a window parks outside its client area
-// and centres on itself during long operations.
+// and centres on itself during long operations. The window is disabled meanwhile; the frame
+// is drawn in the enabled colours.
 class WaitFrame : public QFrame {
     Q_OBJECT
   public:
@@ -74,6 +75,8 @@ class WaitFrame : public QFrame {
     std::array<QLabel*, 2> lblProcessing{};
 
   private:
+    void paintAsEnabled();
+
     QWidget* window_;
     QPoint park_;
     bool waiting_ = false;

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <list>
 
+#include "platform/os/datetime.h"
 #include "platform/os/os.h"
 
 namespace platform::db {
@@ -53,17 +54,7 @@ QDateTime toDateTime(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
     if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    const QString s = v.toString().trimmed();
-    for (const char* f : {"yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd",
-                          "yyyy-MM-ddTHH:mm:ss", "MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy"}) {
-        QDateTime d = QDateTime::fromString(s, f);
-        if (d.isValid()) return d;
-        if (QString(f).indexOf('H') < 0) {
-            QDate day = QDate::fromString(s, f);
-            if (day.isValid()) return QDateTime(day, QTime(0, 0));
-        }
-    }
-    return {};
+    return platform::os::parseDateTime(v.toString());
 }
 
 QVariant toStorage(const QVariant& v) {
@@ -101,6 +92,7 @@ struct Connection::Impl {
     std::map<QString, StoredProcedure> procedures;  // lower-cased name
     QString failFragment, failMessage;
     int txDepth = 0;
+    QString mainLower;  // never detached
 
     void scan() {
         QDir dir(folder);
@@ -115,14 +107,52 @@ struct Connection::Impl {
         if (!q.exec(sql)) throw DbError(errorText(q.lastError()));
     }
 
-    void attach(const QString& lower) {
-        if (std::find(attached.begin(), attached.end(), lower) != attached.end()) {
+    sqlite3* handle() const { return rawHandle(db); }
+
+    bool isAttached(const QString& lower) const {
+        return std::find(attached.begin(), attached.end(), lower) != attached.end();
+    }
+
+    // A database that no statement or transaction of this connection is using: it can be
+    // detached without losing a lock or a row of an open transaction.
+    bool idle(const QString& lower) const {
+        sqlite3* h = handle();
+        if (!h) return false;
+        const QByteArray name = known.at(lower).first.toUtf8();
+        return sqlite3_txn_state(h, name.constData()) == SQLITE_TXN_NONE;
+    }
+
+    bool detach(const QString& lower) {
+        QSqlQuery q(db);
+        if (!q.exec(QString("DETACH DATABASE %1").arg(QuoteIdentifier(known[lower].first))))
+            return false;
+        attached.remove(lower);
+        return true;
+    }
+
+    // Makes room for one more database: detaches the least recently used idle one, never the
+    // main database (whose lock serialises every write transaction) nor one in `keep`.
+    void makeRoom(const QSet<QString>& keep) {
+        std::vector<QString> candidates(attached.rbegin(), attached.rend());
+        for (const QString& victim : candidates) {
+            if (victim == mainLower || keep.contains(victim) || !idle(victim)) continue;
+            if (detach(victim)) return;
+        }
+        throw DbError(txDepth > 0 ? "Too many databases in use inside one transaction"
+                                  : "Too many databases named in one statement");
+    }
+
+    // Attaches a known database (first making room when the attach limit is reached) and
+    // marks it as the most recently used.
+    void attach(const QString& lower, const QSet<QString>& keep = {}) {
+        if (isAttached(lower)) {
             attached.remove(lower);
             attached.push_front(lower);
             return;
         }
         auto it = known.find(lower);
         if (it == known.end()) return;
+        if (int(attached.size()) >= attachLimit) makeRoom(keep);
         QSqlQuery q(db);
         q.prepare(QString("ATTACH DATABASE ? AS %1").arg(QuoteIdentifier(it->second.first)));
         q.addBindValue(it->second.second);
@@ -130,15 +160,15 @@ struct Connection::Impl {
         attached.push_front(lower);
     }
 
-    void detachOne(const QSet<QString>& keep) {
-        for (auto it = attached.rbegin(); it != attached.rend(); ++it) {
-            if (keep.contains(*it)) continue;
-            const QString victim = *it;
-            exec(QString("DETACH DATABASE %1").arg(QuoteIdentifier(known[victim].first)));
-            attached.remove(victim);
-            return;
-        }
-        throw DbError("Too many databases named in one statement");
+    // Before a write transaction begins. BEGIN IMMEDIATE locks every attached database and a
+    // locked one cannot be detached until the transaction ends; when the connection knows more
+    // databases than fit at once, the idle ones other than the main database are detached
+    // first, so that the transaction can attach whatever its statements name.
+    void releaseIdleBeforeBegin() {
+        if (int(known.size()) <= attachLimit) return;
+        std::vector<QString> current(attached.begin(), attached.end());
+        for (const QString& n : current)
+            if (n != mainLower && idle(n)) detach(n);
     }
 
     // Attaches every known database the statement names (NAME.table or [NAME].table).
@@ -155,14 +185,7 @@ struct Connection::Impl {
             n = n.toLower();
             if (known.count(n)) named.insert(n);
         }
-        for (const QString& n : named) {
-            bool isAttached = std::find(attached.begin(), attached.end(), n) != attached.end();
-            if (!isAttached && int(attached.size()) >= attachLimit) {
-                if (txDepth > 0) throw DbError("Cannot open another database inside a transaction");
-                detachOne(named);
-            }
-            attach(n);
-        }
+        for (const QString& n : named) attach(n, named);
     }
 
     void prepare(QSqlQuery& q, const QString& sql, const Params& params) {
@@ -206,7 +229,10 @@ std::shared_ptr<Connection> Connection::open(const QString& dataFolder,
     d.scan();
     if (!mainDatabase.isEmpty() && !d.known.count(mainDatabase.toLower()))
         c->CreateDatabase(mainDatabase);
-    if (!mainDatabase.isEmpty()) d.attach(mainDatabase.toLower());
+    if (!mainDatabase.isEmpty()) {
+        d.mainLower = mainDatabase.toLower();
+        d.attach(d.mainLower);
+    }
     return c;
 }
 
@@ -221,7 +247,6 @@ void Connection::CreateDatabase(const QString& name) {
     const QString path = QDir(d_->folder).filePath(name + kFileSuffix);
     d_->known[name.toLower()] = {name, path};
     // Attaching a missing file creates it.
-    if (int(d_->attached.size()) >= d_->attachLimit) d_->detachOne({});
     d_->attach(name.toLower());
 }
 
@@ -444,10 +469,12 @@ void Connection::InjectFailure(const QString& fragment, const QString& message) 
 // ---- Transaction -------------------------------------------------------------------------
 
 Connection::Transaction::Transaction(Connection& c) : c_(c), depth_(c.d_->txDepth) {
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        c_.d_->releaseIdleBeforeBegin();
         c_.d_->exec("BEGIN IMMEDIATE");
-    else
+    } else {
         c_.d_->exec(QString("SAVEPOINT eclaims_sp%1").arg(depth_));
+    }
     ++c_.d_->txDepth;
 }
 

@@ -112,7 +112,8 @@ class Connection {
   public:
     // Opens the hospital databases found in dataFolder (every "<NAME>.sqlite" file). The first
     // of `mainDatabase` that exists becomes the main database; the others are attached under
-    // their names, and those past SQLite's attach limit are attached when a statement names them.
+    // their names, and those past SQLite's attach limit are attached when a statement names them
+    // (in place of the least recently used idle one; the main database stays attached).
     // Creates the folder and an empty main database when missing.
     static std::shared_ptr<Connection> open(const QString& dataFolder,
                                             const QString& mainDatabase = "MEDICARE");
@@ -162,7 +163,9 @@ class Connection {
     static QString QuoteIdentifier(const QString& name);
 
     // A write transaction: BEGIN IMMEDIATE, so two connections never both draw the same next
-    // number. Nested use becomes a savepoint. Rolled back unless commit() is called.
+    // number: it always holds the main database's write lock. A database that its statements
+    // name is attached as they name it, even past the attach limit. Nested use becomes a
+    // savepoint. Rolled back unless commit() is called.
     class Transaction {
       public:
         explicit Transaction(Connection& c);

@@ -1,5 +1,9 @@
 #include "platform/os/os.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
@@ -158,6 +162,35 @@ bool startDetached(const QString& program, const QStringList& args, const QStrin
     }
     if (starter) return starter(program, args, workingFolder);
     return QProcess::startDetached(program, args, workingFolder);
+}
+
+bool startDetachedWithInput(const QString& program, const QStringList& args,
+                            const QString& workingFolder, const QByteArray& input) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+    // The whole input goes into the pipe before the start, so nothing waits on the program; a
+    // write end that would block means the input is too large for the pipe.
+    bool written = ::fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0;
+    for (qsizetype done = 0; written && done < input.size();) {
+        const ssize_t n = ::write(fds[1], input.constData() + done, size_t(input.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        written = n > 0;
+        if (written) done += n;
+    }
+    bool started = false;
+    if (written) {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(args);
+        process.setWorkingDirectory(workingFolder);
+        // The read end is opened again as the program's standard input; the write end stays
+        // open until the start is done, so that opening never waits for a writer.
+        process.setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(fds[0]));
+        started = process.startDetached();
+    }
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return started;
 }
 
 RunResult run(const QString& program, const QStringList& args, int timeoutMs) {

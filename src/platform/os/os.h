@@ -49,6 +49,11 @@ void setClock(const QDateTime& fixed);  // an invalid QDateTime restores the rea
 // Returns false when it could not be started.
 bool startDetached(const QString& program, const QStringList& args,
                    const QString& workingFolder = {});
+// The same, with `input` as the program's whole standard input: a pipe that the program reads
+// to its end, so a secret handed over this way never shows in the process list. The input
+// must fit a pipe's buffer (a few kilobytes are safe); a larger one is refused.
+bool startDetachedWithInput(const QString& program, const QStringList& args,
+                            const QString& workingFolder, const QByteArray& input);
 struct RunResult {
     bool started = false;
     bool finished = false;  // false on time-out (the process is then killed)

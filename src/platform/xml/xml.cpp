@@ -1,5 +1,7 @@
 #include "platform/xml/xml.h"
 
+#include <libxml/encoding.h>
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/valid.h>
@@ -114,14 +116,90 @@ class ErrorCapture {
 // (and so never an external subset or external entity). libxml2's size limits stay on.
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
+// The offset (in code units of the text's encoding) of its first NUL character, or -1. libxml2
+// takes a NUL after the document element for the end of its input, so whatever followed went
+// unread. A text the parser reads as UTF-16 or UTF-32 (by its first bytes) has zero bytes in
+// most characters: there only a whole zero character counts.
+qsizetype firstNul(const QByteArray& bytes, bool knownUtf8) {
+    int unit = 1;
+    if (!knownUtf8 && bytes.size() >= 4) {
+        switch (
+            xmlDetectCharEncoding(reinterpret_cast<const unsigned char*>(bytes.constData()), 4)) {
+            case XML_CHAR_ENCODING_UTF16LE:
+            case XML_CHAR_ENCODING_UTF16BE:
+                unit = 2;
+                break;
+            case XML_CHAR_ENCODING_UCS4LE:
+            case XML_CHAR_ENCODING_UCS4BE:
+            case XML_CHAR_ENCODING_UCS4_2143:
+            case XML_CHAR_ENCODING_UCS4_3412:
+                unit = 4;
+                break;
+            default:
+                break;
+        }
+    }
+    if (unit == 1) return bytes.indexOf('\0');
+    const char* data = bytes.constData();
+    for (qsizetype i = 0; i + unit <= bytes.size(); i += unit) {
+        bool zero = true;
+        for (int k = 0; k < unit && zero; ++k) zero = data[i + k] == 0;
+        if (zero) return i / unit;
+    }
+    return -1;
+}
+
+// An entity declared once can be referred to any number of times, and the tree keeps the
+// references: every later read of a value expands them again, so a small text can hold up its
+// reader for minutes. libxml2 checks that amplification only while it substitutes, which
+// outside input never asks for. Outside input may therefore declare no entity at all, general
+// or parameter, parsed or unparsed; a document type that only names its DTD stays allowed.
+// The first declaration stops the parser, before any reference to it is read.
+QString* refusalOf(void* ctx) {
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(ctx);
+    return ctxt ? static_cast<QString*>(ctxt->_private) : nullptr;
+}
+
+void refuseDeclaration(void* ctx, const xmlChar* name, bool parameter) {
+    if (QString* why = refusalOf(ctx); why && why->isEmpty())
+        *why = QStringLiteral(
+                   "The XML text declares the %1entity \"%2\"; XML from outside may "
+                   "not declare entities")
+                   .arg(parameter ? QStringLiteral("parameter ") : QString(), fromXml(name));
+    xmlStopParser(static_cast<xmlParserCtxtPtr>(ctx));
+}
+
+void onEntityDecl(void* ctx, const xmlChar* name, int type, const xmlChar*, const xmlChar*,
+                  xmlChar*) {
+    refuseDeclaration(
+        ctx, name, type == XML_INTERNAL_PARAMETER_ENTITY || type == XML_EXTERNAL_PARAMETER_ENTITY);
+}
+
+void onUnparsedEntityDecl(void* ctx, const xmlChar* name, const xmlChar*, const xmlChar*,
+                          const xmlChar*) {
+    refuseDeclaration(ctx, name, false);
+}
+
 xmlDoc* parseBytes(const QByteArray& bytes, const char* url, const char* encoding, int extra) {
     ensureInit();
     if (bytes.size() > INT_MAX) throw XmlError(QStringLiteral("The XML text is too large"));
+    if (const qsizetype nul = firstNul(bytes, encoding != nullptr); nul >= 0)
+        throw XmlError(
+            QStringLiteral("The XML text holds a NUL character (at position %1)").arg(nul));
     ErrorCapture cap;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) throw XmlError(QStringLiteral("Out of memory while parsing XML"));
+    QString refusal;
+    ctxt->_private = &refusal;
+    ctxt->sax->entityDecl = &onEntityDecl;
+    ctxt->sax->unparsedEntityDecl = &onUnparsedEntityDecl;
     xmlDoc* doc = xmlCtxtReadMemory(ctxt, bytes.constData(), static_cast<int>(bytes.size()), url,
                                     encoding, kParseOptions | extra);
+    if (!refusal.isEmpty()) {
+        if (doc) xmlFreeDoc(doc);
+        xmlFreeParserCtxt(ctxt);
+        throw XmlRefused(refusal);
+    }
     if (doc && !ctxt->wellFormed) {
         xmlFreeDoc(doc);
         doc = nullptr;

@@ -4,7 +4,8 @@
 // Base64, and validation against a DTD file.
 //
 // Outside input (stored answers, imported files, the insurer's replies) is parsed with network
-// access and entity expansion off. A parse failure throws XmlError with libxml2's message.
+// access and entity expansion off, and refused when it declares entities or holds a NUL. A parse
+// failure throws XmlError with libxml2's message.
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +23,12 @@ class XmlError : public std::runtime_error {
   public:
     explicit XmlError(const QString& m) : std::runtime_error(m.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
+};
+
+// Outside input that may be well-formed but is not accepted: it declares entities.
+class XmlRefused : public XmlError {
+  public:
+    using XmlError::XmlError;
 };
 
 class Document;
@@ -80,7 +87,9 @@ class Document {
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    // Parse outside input: no network, no entity expansion, no DTD loading. Throws XmlError.
+    // Parse outside input: no network, no entity expansion, no DTD loading. Throws XmlError,
+    // XmlRefused for a text that declares an entity (a DOCTYPE that only names its DTD is
+    // fine); a text holding a NUL character is not XML.
     static Document parse(const QString& text);
     static Document parse(const QByteArray& utf8);
     static Document parse(const char* utf8) { return parse(QByteArray(utf8)); }

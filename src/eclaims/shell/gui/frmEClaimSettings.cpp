@@ -13,6 +13,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
+#include "eclaims/widgets/password_box.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/ui/ui.h"
@@ -84,7 +85,7 @@ frmEClaimSettings::frmEClaimSettings(QWidget* parent)
         } else {
             auto* edit = new QLineEdit(settingsTab);
             // Secrets keep their stored form; the window only masks them.
-            if (isSecret(i)) edit->setEchoMode(QLineEdit::Password);
+            if (isSecret(i)) MakePasswordBox(edit);
             box = edit;
         }
         box->setObjectName(QString("txtEClaimInfo_%1").arg(i));
@@ -237,13 +238,10 @@ frmEClaimSettings::frmEClaimSettings(QWidget* parent)
             [this] { Guarded([this] { cmbUserCategory_Click(); }); });
     connect(cmdSearchEmployee, &QToolButton::clicked, this,
             [this] { Guarded([this] { cmdSearchEmployee_Click(); }); });
-    // The rights shown belong to the employee looked up; another id in the box has to be
-    // looked up before its rights can be edited or saved.
+    // The rights shown belong to the employee looked up: they can be edited while the box holds
+    // that id (again, when it is typed anew); another id has to be looked up first.
     connect(txtUserInfo[kEmployeeId], &QLineEdit::textChanged, this, [this](const QString& id) {
-        if (!lookedUpEmployee_.isEmpty() && id != lookedUpEmployee_) {
-            lookedUpEmployee_.clear();
-            lvwAccess->setEnabled(false);
-        }
+        if (!lookedUpEmployee_.isEmpty()) lvwAccess->setEnabled(id == lookedUpEmployee_);
     });
 }
 
@@ -388,7 +386,9 @@ void frmEClaimSettings::save() {
     s.SoapUserId = FieldText(kSoapUserId);
     s.SoapUserPw = FieldText(kSoapUserPw);
     s.XmlEncryptDecryptPw = FieldText(kXmlEncryptDecryptPw);
-    s.PdfCloudStorageUri = FieldText(kPdfCloudStorageUri);
+    // The box is multi-line only to show a long address whole: a line break typed into it
+    // (Enter) is no part of the address.
+    s.PdfCloudStorageUri = FieldText(kPdfCloudStorageUri).remove('\r').remove('\n');
     s.PdfCloudStorageUserId = FieldText(kPdfCloudStorageUserId);
     s.PdfCloudStorageUserPw = FieldText(kPdfCloudStorageUserPw);
     s.UserCategory = cmbUserCategory->currentText();
@@ -399,10 +399,12 @@ void frmEClaimSettings::save() {
     const bool noRow =
         !settingsSaved && modLocalDBData::LoadEClaimsSettings(s.UserCategory) == EClaimsSettings{};
 
-    // Rights are written only for the employee whose rights the list shows.
-    const QString employee =
-        txtUserInfo[kEmployeeId]->text() == lookedUpEmployee_ ? lookedUpEmployee_ : QString();
-    const bool rightsSaved = employee.isEmpty() || SaveAccessRights(employee);
+    // Rights are written only for the employee whose rights the list shows. After a look-up,
+    // an id in the box that is not that employee's writes no right, and the save says so.
+    const QString boxId = txtUserInfo[kEmployeeId]->text();
+    const bool notLookedUp = !lookedUpEmployee_.isEmpty() && boxId != lookedUpEmployee_;
+    const QString employee = boxId == lookedUpEmployee_ ? lookedUpEmployee_ : QString();
+    const bool rightsSaved = !notLookedUp && (employee.isEmpty() || SaveAccessRights(employee));
 
     if (settingsSaved && rightsSaved) {
         platform::ui::information("Successfully Save!");
@@ -413,7 +415,15 @@ void frmEClaimSettings::save() {
                                       "settings were not saved.")
                                   .arg(s.UserCategory)
                             : QString("The settings were not saved."));
-        if (!rightsSaved)
+        if (notLookedUp)
+            lines << (boxId.isEmpty()
+                          ? QString("The access rights of employee %1 were not saved: the "
+                                    "employee id was cleared.")
+                                .arg(lookedUpEmployee_)
+                          : QString("The access rights of employee %1 were not saved: look the "
+                                    "employee up first.")
+                                .arg(boxId));
+        else if (!rightsSaved)
             lines << QString("The access rights of employee %1 were not saved.").arg(employee);
         else if (!employee.isEmpty())
             lines << QString("The access rights of employee %1 were saved.").arg(employee);

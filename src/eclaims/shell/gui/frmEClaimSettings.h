@@ -3,9 +3,10 @@
 // category (the hospital's identity towards the insurer, the web-service and cloud-storage
 // credentials, the payload encryption) and for the access rights of one employee.
 //
-// Save writes the category in the box and the rights of the employee last looked up; the
-// module's own settings (gEClaimsSettings, gServiceCredentials and the gateway's payload
-// setting) follow the stored row only when the window is closed with Close.
+// Save writes the category in the box and the rights of the employee looked up, while the id
+// box holds that employee's id (an id edited after the look-up writes no right, and Save says
+// so); the module's own settings (gEClaimsSettings, gServiceCredentials and the gateway's
+// payload setting) follow the stored row only when the window is closed with Close.
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -26,6 +26,7 @@
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/common/modUtils.h"
 #include "eclaims/widgets/modal_window.h"
+#include "eclaims/common/shown_address.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/common/window_registry.h"
 #include "eclaims/webservice/clsServiceFacade.h"
@@ -551,7 +552,7 @@ void frmEClaims::InitForm() {
 
     // 8. The status bar.
     statPanel[0]->setText("ACCOUNT SETTINGS : " + gUserCategory);
-    statPanel[1]->setText(gGatewayEndpoint);
+    statPanel[1]->setText(AddressWithoutAccount(gGatewayEndpoint));
     statPanel[2]->setText(requireHost(gQueltaUser).ServerName());
 }
 

@@ -108,12 +108,8 @@ void frmEClaims::mnuPingPhicServer_Click() {
                 .arg(host));
         return;
     }
-    modUtils::PingOutcome outcome;
-    {
-        MainWait wait(*this);
-        outcome = modUtils::PingHost(host);
-    }
-    frmPingServer::Open(modUtils::PingReport(host, outcome));
+    // The ping runs on its own in its window; this window is not held up meanwhile.
+    frmPingServer::Open(host);
 }
 
 void frmEClaims::mnuClaimsMonitory_Click() {

@@ -1,9 +1,13 @@
 #pragma once
-// "PING PHIC Server": what the ping of the insurer's web-service host wrote, to read through.
+// "PING PHIC Server": the ping of the insurer's web-service host, its output written into the
+// window as it arrives and its end told on the last line. The window is modeless, so the main
+// window goes on working while the ping runs; closing the window stops a ping still running.
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <memory>
 
+#include "eclaims/shell/insurer_ping.h"
 #include "eclaims/widgets/modal_window.h"
 
 namespace eclaims {
@@ -12,14 +16,24 @@ class frmPingServer : public ModalWindow, public SharedWindow<frmPingServer> {
     Q_OBJECT
   public:
     explicit frmPingServer(QWidget* parent = nullptr);
+    ~frmPingServer() override;
 
-    void setOutput(const QString& text) { txtOutput->setPlainText(text); }
+    // Starts the ping of a host (one that IsValidHostName accepts, else std::invalid_argument)
+    // and returns at once; a ping this window was still running is stopped first.
+    void StartPing(const QString& host, int timeLimitMs = modUtils::kPingTimeLimitMs);
+    bool isPinging() const { return ping_ && !ping_->hasEnded(); }
 
-    // Shows the text modally and releases the window after it has closed.
-    static void Open(const QString& text);
+    // Shows the window modeless with the ping of `host` started; a ping window still open is
+    // closed first. The window is released when it is closed.
+    static void Open(const QString& host, int timeLimitMs = modUtils::kPingTimeLimitMs);
 
     QPlainTextEdit* txtOutput = nullptr;
     QPushButton* cmdClose = nullptr;
+
+  private:
+    void append(const QString& text);
+
+    std::unique_ptr<modUtils::PingRun> ping_;
 };
 
 }  // namespace eclaims

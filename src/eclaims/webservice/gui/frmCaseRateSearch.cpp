@@ -2,6 +2,8 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -102,6 +104,12 @@ frmCaseRateSearch::frmCaseRateSearch(QWidget* parent)
 
 void frmCaseRateSearch::InitCaseRateGrid() {
     LayOutLookupGrid(*grdCaseRateList, kCaseRateGrid);
+    // The grid, and with it the window, is wide enough to show every column without scrolling
+    // sideways, also when a long answer brings the vertical scroll bar.
+    FlexGrid& g = *grdCaseRateList;
+    const int scrollBar = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    const int rowHeader = g.verticalHeader()->isVisible() ? g.verticalHeader()->width() : 0;
+    g.setMinimumWidth(g.horizontalHeader()->length() + rowHeader + scrollBar + 2 * g.frameWidth());
 }
 
 void frmCaseRateSearch::Form_Load() {

@@ -2,8 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QTimer>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "eclaims/widgets/lookup_window.h"
@@ -31,7 +30,7 @@ PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
     picker_->setObjectName(design.pickerName);
     picker_->setDisplayFormat(kDateForm);
     picker_->setCalendarPopup(true);
-    picker_->setDate(QDate(1970, 1, 1));
+    picker_->setDate(firstBirthDate());
 
     QWidget* previous = nullptr;
     for (const Row& row : design.rows) {
@@ -47,9 +46,9 @@ PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
             mcu::FieldBehaviour::install(
                 field, {.mode = row.numbers ? mcu::kNumberKeys : mcu::kAnyKeys, .toUpper = true});
         } else {
-            // The picker: Enter moves on (see eventFilter); its text is neither filtered nor
-            // highlighted.
-            field->installEventFilter(this);
+            // The picker: Enter moves on; its text is neither filtered nor highlighted.
+            mcu::FieldBehaviour::install(
+                field, {.highlight = false, .enterToTab = true, .filterKeys = false});
         }
         if (previous) setTabOrder(previous, field);
         previous = field;
@@ -81,22 +80,15 @@ PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
             [this](const QDate& d) { birthDateChanged(d.toString(kDateForm)); });
 }
 
-bool PersonNumberWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picker_ && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        // A Tab inside a date picker only moves between its sections, so Enter moves the focus
-        // to the next control itself, once the key has been handled, as Enter does in a box.
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            QTimer::singleShot(0, this, [this] {
-                if (picker_->hasFocus()) focusNextChild();
-            });
-    }
-    return ModalWindow::eventFilter(watched, event);
-}
-
 void PersonNumberWindow::fill(const QStringList& boxTexts, const QString& birthDate) {
     for (int i = 0; i < int(boxes_.size()) && i < int(boxTexts.size()); ++i)
         boxes_[i]->setText(boxTexts[i]);
+    {
+        // Each opening starts from the picker's first date, so that a window kept between
+        // openings never shows the previous person's birth date; the record is not touched.
+        const QSignalBlocker quiet(picker_);
+        picker_->setDate(firstBirthDate());
+    }
     const QDateTime date = modUtils::ParseDateText(birthDate);
     if (!date.isValid()) return;
     picker_->setDate(date.date());

@@ -24,6 +24,8 @@ class PersonNumberWindow : public ModalWindow {
   public:
     // The birth date as the picker hands it to the record.
     static constexpr const char* kDateForm = "MM/dd/yyyy";
+    // What the picker shows until it is given a birth date it can take.
+    static QDate firstBirthDate() { return QDate(1970, 1, 1); }
 
     struct Row {
         int box;        // index of the text box, or -1 for the picker
@@ -45,14 +47,12 @@ class PersonNumberWindow : public ModalWindow {
   protected:
     explicit PersonNumberWindow(const Design& design, QWidget* parent = nullptr);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
     // The record's side of the boxes and the picker: each change is copied into the record.
     virtual void boxChanged(int box, const QString& text) = 0;
     virtual void birthDateChanged(const QString& text) = 0;
 
     // Fills the boxes and sets the picker from a birth-date text. A text that is no date
-    // leaves the picker showing what it showed.
+    // leaves the picker at firstBirthDate() and the record's birth date as it was given.
     void fill(const QStringList& boxTexts, const QString& birthDate);
 
     // The Get step: the first exactly empty box of `required` gets the focus and nothing is

@@ -1,0 +1,100 @@
+#include "platform/os/datetime.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace platform::os {
+
+namespace {
+
+// A time of day at the end of a text: hours, minutes, optional seconds with an optional
+// fraction, optional AM/PM ("A.M." and lower case too).
+const QString kTime = QStringLiteral(
+    "(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?(?:\\s*([AaPp])\\.?[Mm]\\.?)?");
+
+QTime readTime(const QRegularExpressionMatch& m, int first) {
+    int hour = m.captured(first).toInt();
+    const int minute = m.captured(first + 1).toInt();
+    const int second = m.captured(first + 2).isEmpty() ? 0 : m.captured(first + 2).toInt();
+    const int ms = m.captured(first + 3).isEmpty()
+                       ? 0
+                       : m.captured(first + 3).left(3).leftJustified(3, '0').toInt();
+    const QString half = m.captured(first + 4).toUpper();
+    if (!half.isEmpty()) {
+        // On the 12-hour clock 12 AM is midnight and 12 PM is noon; 13 PM is no time at all.
+        if (hour > 12) return {};
+        if (hour == 12) hour = 0;
+        if (half == "P") hour += 12;
+    }
+    return QTime(hour, minute, second, ms);  // invalid when out of range
+}
+
+int monthOfName(const QString& name) {
+    const QLocale c = QLocale::c();
+    const QString n = name.toLower();
+    for (int month = 1; month <= 12; ++month) {
+        if (n == c.monthName(month, QLocale::LongFormat).toLower() ||
+            n == c.monthName(month, QLocale::ShortFormat).toLower())
+            return month;
+    }
+    return 0;
+}
+
+// The date part at the start of the text: year, month, day and where the date ends.
+struct DatePart {
+    QDate date;
+    qsizetype end = -1;
+};
+
+DatePart readDate(const QString& s) {
+    static const QRegularExpression yearFirst(
+        QStringLiteral("^(\\d{4})([-/.])(\\d{1,2})\\2(\\d{1,2})"));
+    static const QRegularExpression monthFirst(
+        QStringLiteral("^(\\d{1,2})([-/])(\\d{1,2})\\2(\\d{4})"));
+    static const QRegularExpression nameFirst(
+        QStringLiteral("^([A-Za-z]{3,9})\\.? (\\d{1,2}),? (\\d{4})"));
+    static const QRegularExpression dayFirstName(
+        QStringLiteral("^(\\d{1,2}) ([A-Za-z]{3,9})\\.? (\\d{4})"));
+    QRegularExpressionMatch m;
+    if ((m = yearFirst.match(s)).hasMatch())
+        return {QDate(m.captured(1).toInt(), m.captured(3).toInt(), m.captured(4).toInt()),
+                m.capturedEnd(0)};
+    if ((m = monthFirst.match(s)).hasMatch())
+        return {QDate(m.captured(4).toInt(), m.captured(1).toInt(), m.captured(3).toInt()),
+                m.capturedEnd(0)};
+    if ((m = nameFirst.match(s)).hasMatch())
+        return {QDate(m.captured(3).toInt(), monthOfName(m.captured(1)), m.captured(2).toInt()),
+                m.capturedEnd(0)};
+    if ((m = dayFirstName.match(s)).hasMatch())
+        return {QDate(m.captured(3).toInt(), monthOfName(m.captured(2)), m.captured(1).toInt()),
+                m.capturedEnd(0)};
+    return {};
+}
+
+}  // namespace
+
+QDateTime parseDateTime(const QString& text) {
+    const QString s = text.simplified();
+    const DatePart day = readDate(s);
+    if (day.end < 0 || !day.date.isValid()) return {};
+    const QString rest = s.mid(day.end);
+    if (rest.isEmpty()) return QDateTime(day.date, QTime(0, 0));
+    static const QRegularExpression time(QStringLiteral("^(?: |T|, )") + kTime + "$");
+    const QRegularExpressionMatch m = time.match(rest);
+    if (!m.hasMatch()) return {};
+    const QTime t = readTime(m, 1);
+    if (!t.isValid()) return {};
+    return QDateTime(day.date, t);
+}
+
+QTime parseTimeOfDay(const QString& text) {
+    const QString s = text.simplified();
+    static const QRegularExpression alone(QStringLiteral("^") + kTime + "$");
+    const QRegularExpressionMatch m = alone.match(s);
+    if (m.hasMatch()) return readTime(m, 1);
+    const QDateTime dt = parseDateTime(s);
+    return dt.isValid() ? dt.time() : QTime();
+}
+
+}  // namespace platform::os

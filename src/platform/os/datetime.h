@@ -1,0 +1,24 @@
+#pragma once
+// Dates and times as the hospital and the insurer write them in stored texts and answers:
+// year first ("2026-12-27", "2026-12-27 14:15:00", "2026-12-27T14:15:00.000") or month first
+// with "/" or "-" ("12/27/2026", "1/5/2026", "12-27-2026"), the month's name ("December 27,
+// 2026", "Dec 27, 2026", "27 December 2026"), each with or without a time of day on the
+// 24-hour clock or the 12-hour clock with AM/PM ("2:15 PM", "02:15:00 PM"), with or without
+// seconds and their fraction. Every reader of a stored date goes through here, so that a
+// layout read in one place is read in all of them.
+
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+namespace platform::os {
+
+// The date and time the text holds (midnight for a date alone); invalid when the text is
+// empty or is not a date in one of the layouts above.
+QDateTime parseDateTime(const QString& text);
+
+// A time of day alone ("14:15:00", "2:15:00 PM", "14:15") or the time of a date and time;
+// invalid when the text is neither.
+QTime parseTimeOfDay(const QString& text);
+
+}  // namespace platform::os
