@@ -13,8 +13,8 @@
 
 #include "eclaims/hospitaldb/patients.h"
 #include "eclaims/shell/globals.h"
-#include "host/hospital.h"
-#include "host/host_objects.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
 #include "platform/db/db.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/module_startup.h"
+#include "host/app/module_startup.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,8 +11,8 @@
 #include "eclaims/shell/clsProgramSettings.h"
 #include "eclaims/shell/clsUserAccess.h"
 #include "eclaims/shell/globals.h"
-#include "host/hospital.h"
-#include "host/host_objects.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
 #include "platform/os/os.h"
 
 namespace host {

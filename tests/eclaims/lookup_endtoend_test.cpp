@@ -10,7 +10,7 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/frmCaseRateSearch.h"
 #include "eclaims/webservice/frmPinVerificationUtility.h"
-#include "host/insurer_link.h"
+#include "host/app/insurer_link.h"
 #include "insurer/server.h"
 #include "lookup_fixture.h"
 #include "startup_fixture.h"

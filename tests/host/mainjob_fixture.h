@@ -14,8 +14,8 @@
 #include "eclaims/shell/frmEClaims.h"
 #include "eclaims/shell/globals.h"
 #include "eclaims/shell/window_registry.h"
-#include "host/hospital.h"
-#include "host/main_job.h"
+#include "host/app/main_job.h"
+#include "host/db/hospital.h"
 #include "support/support.h"
 
 // Texts in the messages of failed checks.

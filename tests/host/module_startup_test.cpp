@@ -5,8 +5,8 @@
 #include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/globals.h"
-#include "host/hospital.h"
-#include "host/module_startup.h"
+#include "host/app/module_startup.h"
+#include "host/app/open_hospital.h"
 #include "platform/os/os.h"
 #include "support/support.h"
 
