@@ -13,7 +13,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/webservice/online_check.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "host/insurer_link.h"
+#include "host/app/insurer_link.h"
 #include "insurer/server.h"
 #include "startup_fixture.h"
 

@@ -6,12 +6,12 @@
 #include <QStringList>
 #include <ostream>
 
-#include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
-#include "host/hospital.h"
-#include "host/host_objects.h"
+#include "eclaims/hospitaldb/schema_setup.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
 #include "module_fixture.h"
 #include "platform/db/db.h"
 #include "support/support.h"

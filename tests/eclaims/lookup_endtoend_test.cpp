@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "components/components.h"
-#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmPinVerificationUtility.h"
-#include "host/insurer_link.h"
+#include "host/app/insurer_link.h"
 #include "insurer/server.h"
 #include "lookup_fixture.h"
 #include "startup_fixture.h"

@@ -26,7 +26,7 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "facade_fixture.h"
 #include "hospital_fixture.h"
-#include "host/host_objects.h"
+#include "host/app/host_objects.h"
 #include "lookup_fixture.h"
 #include "platform/os/os.h"
 

@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 
-#include "host/hospital.h"
+#include "host/db/hospital.h"
 #include "module_fixture.h"
 #include "platform/db/db.h"
 #include "support/support.h"

@@ -9,7 +9,7 @@
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
-#include "host/hospital.h"
+#include "host/app/open_hospital.h"
 #include "module_fixture.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "host/hospital.h"
+#include "host/app/open_hospital.h"
 #include "platform/db/db.h"
 #include "support/support.h"
 

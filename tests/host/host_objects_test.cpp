@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <set>
 
-#include "host/hospital.h"
-#include "host/host_objects.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "support/support.h"

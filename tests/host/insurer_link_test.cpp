@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "eclaims/shell/clsEClaims.h"
-#include "host/hospital.h"
-#include "host/insurer_link.h"
-#include "host/module_startup.h"
+#include "host/app/insurer_link.h"
+#include "host/app/module_startup.h"
+#include "host/app/open_hospital.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "support/support.h"

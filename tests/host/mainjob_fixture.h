@@ -10,12 +10,12 @@
 #include <memory>
 #include <ostream>
 
-#include "eclaims/shell/claimstatus_sync.h"
-#include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/window_registry.h"
-#include "host/hospital.h"
-#include "host/main_job.h"
+#include "eclaims/shell/claimstatus_sync.h"
+#include "eclaims/shell/gui/frmEClaims.h"
+#include "host/app/main_job.h"
+#include "host/db/hospital.h"
 #include "support/support.h"
 
 // Texts in the messages of failed checks.

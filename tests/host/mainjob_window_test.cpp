@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 
 #include "eclaims/common/window_registry.h"
-#include "host/host_objects.h"
-#include "host/host_window.h"
+#include "host/app/host_objects.h"
+#include "host/app/host_window.h"
 #include "mainjob_fixture.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <QRegularExpression>
 
+#include "eclaims/common/globals.h"
 #include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/common/globals.h"
-#include "host/hospital.h"
-#include "host/module_startup.h"
+#include "host/app/module_startup.h"
+#include "host/app/open_hospital.h"
 #include "platform/os/os.h"
 #include "support/support.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "host/hospital.h"
-#include "host/procedures.h"
+#include "host/db/hospital.h"
+#include "host/db/procedures.h"
 #include "platform/db/db.h"
 #include "support/support.h"
 

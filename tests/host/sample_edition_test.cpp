@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 
-#include "host/hospital.h"
-#include "host/sample_edition.h"
+#include "host/db/hospital.h"
+#include "host/db/sample_edition.h"
 #include "support/support.h"
 
 TEST(SampleEdition, AnOlderSampleIsMovedAsideWholeAndACurrentOneKept) {

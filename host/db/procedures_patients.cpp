@@ -1,5 +1,5 @@
-#include "host/procedure_values.h"
-#include "host/procedures_records.h"
+#include "host/db/procedure_values.h"
+#include "host/db/procedures_records.h"
 #include "platform/db/db.h"
 
 namespace host {

@@ -1,11 +1,11 @@
-#include "host/sample_edition.h"
+#include "host/db/sample_edition.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
-#include "host/hospital.h"
+#include "host/db/hospital.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/procedures.h"
+#include "host/db/procedures.h"
 #include "platform/db/db.h"
 
 namespace host {

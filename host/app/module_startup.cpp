@@ -1,19 +1,19 @@
-#include "host/module_startup.h"
+#include "host/app/module_startup.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "eclaims/hospitaldb/lookups.h"
-#include "eclaims/shell/claimstatus_sync.h"
-#include "eclaims/shell/clsEClaims.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/shown_address.h"
-#include "host/hospital.h"
-#include "host/host_objects.h"
+#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/shell/claimstatus_sync.h"
+#include "eclaims/shell/clsEClaims.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
 #include "platform/os/os.h"
 
 namespace host {

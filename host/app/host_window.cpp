@@ -1,4 +1,4 @@
-#include "host/host_window.h"
+#include "host/app/host_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +11,8 @@
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/gui/frmEncrypt.h"
-#include "host/host_objects.h"
-#include "host/main_job.h"
+#include "host/app/host_objects.h"
+#include "host/app/main_job.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 

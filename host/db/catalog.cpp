@@ -3,13 +3,13 @@
 // file-name order.) Lists rather than self-registration, because a static library drops
 // objects that nothing references.
 
-#include "host/procedures.h"
-#include "host/procedures_records.h"
-#include "host/procedures_transmission.h"
-#include "host/sampledata.h"
-#include "host/sampledata_records.h"
-#include "host/sampledata_settings.h"
-#include "host/sampledata_transmission.h"
+#include "host/db/procedures.h"
+#include "host/db/procedures_records.h"
+#include "host/db/procedures_transmission.h"
+#include "host/db/sampledata.h"
+#include "host/db/sampledata_records.h"
+#include "host/db/sampledata_settings.h"
+#include "host/db/sampledata_transmission.h"
 
 namespace host {
 

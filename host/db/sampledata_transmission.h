@@ -5,7 +5,7 @@
 // hospital's own patient documents, and the series numbers and verifications of the CF4 and
 // statement-of-account documents.
 
-#include "host/sampledata.h"
+#include "host/db/sampledata.h"
 
 namespace host::sample {
 

@@ -1,4 +1,4 @@
-#include "host/insurer_link.h"
+#include "host/app/insurer_link.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "eclaims/shell/clsEClaims.h"
-#include "host/hospital.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/xml/xml.h"

@@ -1,8 +1,8 @@
-#include "host/sampledata_settings.h"
+#include "host/db/sampledata_settings.h"
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
-#include "host/hospital.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
 
 namespace host::sample {

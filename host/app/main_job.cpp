@@ -1,4 +1,4 @@
-#include "host/main_job.h"
+#include "host/app/main_job.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,11 +15,11 @@
 #include "eclaims/shell/gui/install.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "host/host_objects.h"
-#include "host/host_window.h"
-#include "host/insurer_link.h"
-#include "host/module_startup.h"
-#include "host/sample_edition.h"
+#include "host/app/host_objects.h"
+#include "host/app/host_window.h"
+#include "host/app/insurer_link.h"
+#include "host/app/module_startup.h"
+#include "host/db/sample_edition.h"
 #include "insurer/server.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"

@@ -1,10 +1,9 @@
 #pragma once
 // The sample hospital: its database files in a data folder, created once with the schema and
-// the sample data, then opened with the host's objects over it.
+// the sample data. The host program opens it with its objects over it (host/app/open_hospital.h).
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <stdexcept>
 
 namespace platform::db {
@@ -12,18 +11,6 @@ class Connection;
 }
 
 namespace host {
-
-class QueltaUser;
-class QueltaClass;
-class MedicareType;
-class ZipCode;
-class ListZipCode;
-class MemberList;
-class Medicare;
-class EmployerList;
-class Icd10;
-class DoctorList;
-class Doctor;
 
 class HospitalError : public std::runtime_error {
   public:
@@ -57,31 +44,5 @@ inline constexpr const char* kSampleHospitalName = "BAYANIHAN GENERAL HOSPITAL";
 inline constexpr const char* kSampleHospitalAddress =
     "KM. 54 NATIONAL HIGHWAY, BRGY. PARIAN, CALAMBA CITY, LAGUNA 4027";
 inline constexpr const char* kSampleEmployeeCode = "10021";
-
-// The host's objects over an open hospital.
-struct Hospital {
-    std::shared_ptr<platform::db::Connection> connection;
-    std::shared_ptr<QueltaUser> user;
-    std::shared_ptr<QueltaClass> reports;
-    std::shared_ptr<MedicareType> memberTypes;
-    std::shared_ptr<ZipCode> zipCode;
-    std::shared_ptr<ListZipCode> listZipCode;
-    std::shared_ptr<MemberList> memberList;
-    std::shared_ptr<Medicare> medicare;
-    std::shared_ptr<EmployerList> employerList;
-    std::shared_ptr<Icd10> icd10;
-    std::shared_ptr<DoctorList> doctorList;
-    std::shared_ptr<Doctor> doctor;
-};
-
-// Opens the hospital in dataFolder, registers its stored procedures and builds the host's
-// objects, logged in as the sample user. Throws HospitalError when there is no hospital
-// there (nothing is created).
-Hospital openHospital(const QString& dataFolder);
-
-// What the hospital holds, for the host program's start-up report: the data folder, each
-// database with its table count, the counts of patients, admissions, members, doctors and
-// employers, and the member types.
-QString describeHospital(const Hospital& h);
 
 }  // namespace host

@@ -1,4 +1,4 @@
-#include "host/host_objects.h"
+#include "host/app/host_objects.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // employees' departments, the switches that are on, the rights and their grants, the storage
 // servers and the CF4 start date of the nursing set-up.
 
-#include "host/sampledata.h"
+#include "host/db/sampledata.h"
 
 namespace host::sample {
 

@@ -1,4 +1,4 @@
-#include "host/procedure_values.h"
+#include "host/db/procedure_values.h"
 
 namespace host::proc {
 

@@ -1,11 +1,11 @@
-#include "host/sampledata_transmission.h"
+#include "host/db/sampledata_transmission.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <map>
 #include <vector>
 
-#include "host/hospital.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
 
 namespace host::sample {

@@ -1,9 +1,9 @@
-#include "host/sampledata.h"
+#include "host/db/sampledata.h"
 
 #include <algorithm>
 #include <set>
 
-#include "host/hospital.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
 
 namespace host::sample {

@@ -1,4 +1,4 @@
-#include "host/sampledata_records.h"
+#include "host/db/sampledata_records.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "host/hospital.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
 
 namespace host::sample {

@@ -1,7 +1,7 @@
 #include <QStringList>
 
-#include "host/procedure_values.h"
-#include "host/procedures_records.h"
+#include "host/db/procedure_values.h"
+#include "host/db/procedures_records.h"
 #include "platform/db/db.h"
 
 namespace host {

@@ -3,7 +3,7 @@
 // transmittal and consent, the stored eligibility checks and final calls, the charges,
 // diagnoses and doctors of claim form 2, the confinement details, and the patient problems.
 
-#include "host/sampledata.h"
+#include "host/db/sampledata.h"
 
 namespace host::sample {
 

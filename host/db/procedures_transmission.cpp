@@ -1,6 +1,6 @@
-#include "host/procedures_transmission.h"
+#include "host/db/procedures_transmission.h"
 
-#include "host/procedure_values.h"
+#include "host/db/procedure_values.h"
 #include "platform/db/db.h"
 
 namespace host {

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "host/hospital.h"
+#include "host/app/open_hospital.h"
 
 namespace eclaims {
 class clsEClaims;

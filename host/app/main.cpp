@@ -16,8 +16,8 @@
 #include <cstring>
 #include <exception>
 
-#include "host/host_window.h"
-#include "host/main_job.h"
+#include "host/app/host_window.h"
+#include "host/app/main_job.h"
 
 int main(int argc, char** argv) {
     bool screenshot = false;
