@@ -1,6 +1,6 @@
 #include "eclaims/common/clsProgramSettings.h"
 
-#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/globals.h"
 
 namespace eclaims {
@@ -20,7 +20,7 @@ bool descriptionFlag(const QString& text) {
 
 void clsProgramSettings::LoadProgramSettings() {
     QList<std::pair<QString, bool>> rows;
-    for (const ProgramSettingEntry& e : modLocalDBData::GetProgramSettings())
+    for (const ProgramSettingEntry& e : CurrentLookupTables().ProgramSettings())
         rows.append({e.Id, descriptionFlag(e.Description)});
     settings_.replace(std::move(rows));
 }

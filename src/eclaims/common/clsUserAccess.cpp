@@ -1,13 +1,13 @@
 #include "eclaims/common/clsUserAccess.h"
 
-#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/globals.h"
 
 namespace eclaims {
 
 void clsUserAccess::LoadSettings(const QString& userID) {
     QList<std::pair<QString, bool>> rows;
-    for (const UserAccess& e : modLocalDBData::GetUserAccessList(userID))
+    for (const UserAccess& e : CurrentLookupTables().UserAccessList(userID))
         rows.append({e.AccessId, e.CanAccess});
     access_.replace(std::move(rows));
 }

@@ -1,13 +1,13 @@
 #include "eclaims/common/clsUtilities.h"
 
-#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/globals.h"
 
 namespace eclaims {
 
 void clsUtilities::LoadUtilities() {
     QList<std::pair<QString, QString>> rows;
-    for (const UtilityEntry& e : modLocalDBData::GetUtilities())
+    for (const UtilityEntry& e : CurrentLookupTables().Utilities())
         rows.append({e.UtilityType, e.UtilityValue});
     values_.replace(std::move(rows));
 }

@@ -8,8 +8,9 @@
 #include <functional>
 #include <memory>
 
-#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/host_objects.h"
+#include "eclaims/records/service_credentials.h"
+#include "eclaims/records/settings.h"
 
 namespace eclaims {
 

@@ -3,11 +3,16 @@
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/modUtils.h"
 
 namespace eclaims::modLocalDBData {
 
 using platform::db::Connection;
+
+void InstallLookupTables() {
+    SetLookupTables({GetProgramSettings, GetUtilities, GetUserAccessList});
+}
 
 QList<UtilityEntry> GetUtilities() {
     return LoadList<UtilityEntry>(

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "eclaims/hospitaldb/modLocalDBData.h"
+#include "eclaims/records/list_cap.h"
 #include "eclaims/records/ws_masking.h"
 #include "platform/xml/xml.h"
 
@@ -113,7 +113,7 @@ ElectronicReceipt TranslateReceiptXml(const QString& xmlText, QString* error) {
     r.ReceiptTicketNumber = value(*doc, root, "pReceiptTicketNumber");
 
     for (const Element& remark : nodes(*doc, "//REMARKS")) {
-        if (r.Remarks.size() >= modLocalDBData::kMaxListElements) break;
+        if (r.Remarks.size() >= kMaxListElements) break;
         r.Remarks.append({valueOf(remark, "pErrCode"), valueOf(remark, "pErrDescription")});
     }
     MaskEchoedPassword(r);
@@ -162,7 +162,7 @@ EligibilityResult TranslateEligibilityXml(const QString& xmlText, QString* error
     r.Employer.Name = value(*doc, "//EMPLOYER", "NAME");
 
     for (const Element& d : nodes(*doc, "//DOCUMENT")) {
-        if (r.Documents.Document.size() >= modLocalDBData::kMaxListElements) break;
+        if (r.Documents.Document.size() >= kMaxListElements) break;
         r.Documents.Document.append({valueOf(d, "CODE"), valueOf(d, "NAME"), valueOf(d, "")});
     }
     return r;

@@ -1,7 +1,7 @@
 #pragma once
 // The records of the insurer's web-service answers. Every field is a text unless it is a nested
 // record or a list; a new record has every text "" and every list empty. Lists are indexed from
-// 0 and hold at most modLocalDBData::kMaxListElements elements.
+// 0 and hold at most kMaxListElements (records/list_cap.h) elements.
 
 #include <QList>
 #include <QString>

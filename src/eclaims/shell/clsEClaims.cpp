@@ -23,6 +23,8 @@ namespace eclaims {
 
 namespace db = modLocalDBData;
 
+clsEClaims::clsEClaims() { modLocalDBData::InstallLookupTables(); }
+
 bool clsEClaims::Initialize() {
     // The module is unloaded with the application: the host's objects (its connection among
     // them) are released while the application still stands.
