@@ -131,7 +131,7 @@ QString MainJob::start() {
         platform::ui::installQtUi();
         eclaims::InstallServiceErrorDialog();
     }
-    eclaims::InstallShellWindows();
+    eclaims::InstallModuleWindows();
 
     out << startClaimsModule(hospital_, *module_);
     return report;

@@ -22,6 +22,9 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/script_shell.h"
 #include "eclaims/widgets/window_common.h"
+#include <functional>
+#include <vector>
+
 #include "eclaims/common/window_registry.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "facade_fixture.h"
@@ -41,6 +44,16 @@ class WindowStandIns {
     };
     ~WindowStandIns() {
         for (const QString& n : names_) eclaims::UnregisterWindow(n);
+        for (const auto& undo : uninstall_) undo();
+    }
+    // Installs a stand-in behind a typed opener that records its opening by the window's name.
+    template <class In, class Out>
+    void add(eclaims::WindowSlot<In, Out>& slot) {
+        uninstall_.push_back([&slot] { slot.Uninstall(); });
+        slot.Install([this, name = slot.Name()](const In&) {
+            openings.append({name, {}});
+            return Out{};
+        });
     }
     // Registers a stand-in for `name` that answers `out`; `during` runs while it is open.
     void add(const QString& name, QVariantMap out = {}, std::function<void()> during = {}) {
@@ -66,6 +79,7 @@ class WindowStandIns {
 
   private:
     QStringList names_;
+    std::vector<std::function<void()>> uninstall_;
 };
 
 // The tests' own admissions, on a day of their own.

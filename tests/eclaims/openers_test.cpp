@@ -6,6 +6,7 @@
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/install.h"
+#include "eclaims/shell/shell.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 #include "mainwindow_fixture.h"
@@ -19,7 +20,7 @@ struct Openers : testsupport::MainWindowFixture {
     clsEClaims module;
     void SetUp() override {
         MainWindowFixture::SetUp();
-        eclaims::InstallShellWindows();
+        eclaims::InstallModuleWindows();
     }
     void TearDown() override {
         // The main window an opener left open on its own.
@@ -27,9 +28,7 @@ struct Openers : testsupport::MainWindowFixture {
             if (auto* main = qobject_cast<frmEClaims*>(w)) window = main;
         testsupport::releaseLookupWindows();
         MainWindowFixture::TearDown();
-        for (const char* name : {"frmEClaims", "frmEClaimSettings", "frmCaseRateSearch",
-                                 "frmDocAccredicationNumberUtility"})
-            eclaims::UnregisterWindow(name);
+        eclaims::UninstallModuleWindows();
     }
     QString notInstalled(const char* name) { return eclaims::WindowNotInstalledMessage(name); }
 };
@@ -163,7 +162,7 @@ TEST_F(Openers, OpeneClaimsShowsTheMainWindowAndTheDashboardByTheStoredView) {
 
     turnOn(eclaims::DashboardSwitch);
     windows.add("frmDashBoard");
-    windows.add("frmEClaims");
+    windows.add(eclaims::MainWindow);
     const struct {
         QString stored;
         QStringList opened;

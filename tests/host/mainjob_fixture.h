@@ -10,6 +10,7 @@
 #include <memory>
 #include <ostream>
 
+#include "eclaims/shell/gui/install.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/window_registry.h"
 #include "eclaims/shell/claimstatus_sync.h"
@@ -58,9 +59,7 @@ struct MainJobFixture : ::testing::Test {
         job.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         eclaims::UnloadModule();
-        for (const char* name : {"frmEClaims", "frmEClaimSettings", "frmCaseRateSearch",
-                                 "frmDocAccredicationNumberUtility"})
-            eclaims::UnregisterWindow(name);
+        eclaims::UninstallModuleWindows();
         eclaims::setClaimStatusSyncStarter({});
     }
 };

@@ -25,10 +25,14 @@ QString WindowNotInstalledMessage(const QString& name) {
     return QString("The window \"%1\" is not installed.").arg(name);
 }
 
+void ShowWindowNotInstalled(const QString& name) {
+    platform::ui::information(WindowNotInstalledMessage(name));
+}
+
 QVariantMap OpenWindow(const QString& name, const QVariantMap& in) {
     auto it = registry().find(name);
     if (it == registry().end() || !it->second) {
-        platform::ui::information(WindowNotInstalledMessage(name));
+        ShowWindowNotInstalled(name);
         return {};
     }
     return it->second(in);

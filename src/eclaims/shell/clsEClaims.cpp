@@ -15,6 +15,8 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/common/script_shell.h"
 #include "eclaims/common/window_registry.h"
+#include "eclaims/shell/shell.h"
+#include "eclaims/webservice/webservice.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/os/os.h"
 #include "platform/xml/xml.h"
@@ -110,7 +112,7 @@ void clsEClaims::UpdateDatabaseSchema() {
 
 void clsEClaims::OpeneClaims() {
     if (!ProgramSettings().IsProgramSettingExists(DashboardSwitch)) {
-        OpenWindow("frmEClaims");
+        MainWindow.Open();
         return;
     }
     // From here on a failing step is skipped and the next one runs.
@@ -129,12 +131,12 @@ void clsEClaims::OpeneClaims() {
         if (state == QLatin1String(kFormStateDashboard)) OpenWindow("frmDashBoard");
     });
     // Shown last, so it comes to the front.
-    skipping([] { OpenWindow("frmEClaims"); });
+    skipping([] { MainWindow.Open(); });
 }
 
 void clsEClaims::OpenEClaimSettings() {
     if (!requireHost(gQueltaUser).checkusersettings()) return;
-    OpenWindow("frmEClaimSettings");
+    SettingsWindow.Open();
 }
 
 void clsEClaims::OpenVoucherDetails() {
@@ -142,9 +144,7 @@ void clsEClaims::OpenVoucherDetails() {
 }
 
 QStringList clsEClaims::OpenCaseRateSearch(qint16 SearchType, const QString& KeyWords) {
-    const QVariantMap out =
-        OpenWindow("frmCaseRateSearch", {{"SearchType", SearchType}, {"KeyWords", KeyWords}});
-    QStringList result = out.value("result").toStringList();
+    QStringList result = CaseRateSearchWindow.Open({SearchType, KeyWords}).result;
     // The host reads the choice by index: it always has every text.
     while (result.size() < kCaseRateResultTexts) result << QString();
     return result;
@@ -192,14 +192,14 @@ QStringList clsEClaims::IsDoctorAccredited(const QString& DoctorId, const QStrin
 QString clsEClaims::GetDoctorPAN(const QString& pTin, const QString& pLastName,
                                  const QString& pFirstName, const QString& pMiddleName,
                                  const QString& pSuffix, const QString& pBirthDate) {
-    const QVariantMap out =
-        OpenWindow("frmDocAccredicationNumberUtility", {{"TaxNumber", pTin},
-                                                        {"LastName", pLastName},
-                                                        {"FirstName", pFirstName},
-                                                        {"MiddleName", pMiddleName},
-                                                        {"Suffix", pSuffix},
-                                                        {"BirthDate", pBirthDate}});
-    return out.value("PhilHealthNum").toString();
+    DoctorInfo doctor;
+    doctor.TaxNumber = pTin;
+    doctor.Doctor.LastName = pLastName;
+    doctor.Doctor.FirstName = pFirstName;
+    doctor.Doctor.MiddleName = pMiddleName;
+    doctor.Doctor.Suffix = pSuffix;
+    doctor.Doctor.BirthDate = pBirthDate;
+    return DoctorNumberWindow.Open(doctor).PhilHealthNum;
 }
 
 qint16 ToInteger16(const QString& text) {

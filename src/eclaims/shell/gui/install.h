@@ -1,14 +1,14 @@
 #pragma once
-// The windows of the module's own library that the entry class opens by name: the main window,
-// the settings window, the case-rate search and the doctor accreditation-number window. The
-// entry class lives in the core library and reaches them through the window registry; a
-// program with windows installs them once, before its first Open... call.
+// Installs the module's windows: each subsystem's gui/install.cpp behind its typed openers. A
+// program with windows calls InstallModuleWindows once, before its first Open... call.
 
 namespace eclaims {
 
-// Registers "frmEClaims" (modeless), "frmEClaimSettings", "frmCaseRateSearch" (in: SearchType,
-// KeyWords; out: result) and "frmDocAccredicationNumberUtility" (in: TaxNumber, LastName,
-// FirstName, MiddleName, Suffix, BirthDate; out: PhilHealthNum).
+// The shell's own windows (shell.h).
 void InstallShellWindows();
+// Every subsystem's windows, the shell's included.
+void InstallModuleWindows();
+// Takes every window out again (a program that installed them for a while, such as a test).
+void UninstallModuleWindows();
 
 }  // namespace eclaims
