@@ -1,14 +1,12 @@
 #include "eclaims/shell/gui/frmEncrypt.h"
 
 #include <QFontDatabase>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include "components/progid.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/os/os.h"
+#include "ui_frmEncrypt.h"
 
 namespace eclaims {
 
@@ -27,55 +25,20 @@ QFont fixedPitchFont() {
 }  // namespace
 
 frmEncrypt::frmEncrypt(QWidget* parent)
-    : ModalWindow("frmEncrypt", "Encryption Tool", 12000, 9000, parent) {
-    auto* layout = new QVBoxLayout(this);
+    : ModalWindow("frmEncrypt", "Encryption Tool", 12000, 9000, parent),
+      ui(std::make_unique<Ui::frmEncrypt>()) {
+    ui->setupUi(this);
+    lblFileName = ui->lblFileName;
+    txtFileName = ui->txtFileName;
+    txtInfo = ui->txtInfo;
+    lblEnc = {ui->lblEnc_0, ui->lblEnc_1};
+    txtEnc = {ui->txtEnc_0, ui->txtEnc_1};
+    cmdEncrpt = {ui->cmdEncrpt_0, ui->cmdEncrpt_1};
+    cmdEncrptXML = {ui->cmdEncrptXML_0, ui->cmdEncrptXML_1};
 
-    auto* top = new QGridLayout();
-    lblFileName = new QLabel("File :", this);
-    lblFileName->setObjectName("lblFileName");
-    txtFileName = new QLineEdit(this);
-    txtFileName->setObjectName("txtFileName");
-    lblFileName->setBuddy(txtFileName);
-    cmdEncrpt[kEncrypt] = Button("Encrypt File", "cmdEncrpt_0", this);
-    cmdEncrpt[kDecrypt] = Button("Decrypt", "cmdEncrpt_1", this);
-    top->addWidget(lblFileName, 0, 0);
-    top->addWidget(txtFileName, 0, 1);
-    top->addWidget(cmdEncrpt[kEncrypt], 0, 2);
-    top->addWidget(cmdEncrpt[kDecrypt], 0, 3);
-    txtInfo = new QLineEdit(this);
-    txtInfo->setObjectName("txtInfo");
-    txtInfo->setReadOnly(true);
-    top->addWidget(txtInfo, 1, 1, 1, 3);
-    top->setColumnStretch(1, 1);
-    layout->addLayout(top);
-
-    const char* captions[2] = {"XML :", "Encrypted :"};
+    // The font the boxes want may be missing here: any fixed-pitch one will do.
     const QFont fixed = fixedPitchFont();
-    auto* boxes = new QHBoxLayout();
-    for (int i = 0; i < 2; ++i) {
-        auto* column = new QVBoxLayout();
-        lblEnc[i] = new QLabel(captions[i], this);
-        lblEnc[i]->setObjectName(QString("lblEnc_%1").arg(i));
-        txtEnc[i] = new QPlainTextEdit(this);
-        txtEnc[i]->setObjectName(QString("txtEnc_%1").arg(i));
-        txtEnc[i]->setFont(fixed);
-        txtEnc[i]->setLineWrapMode(QPlainTextEdit::NoWrap);
-        txtEnc[i]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        txtEnc[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        lblEnc[i]->setBuddy(txtEnc[i]);
-        column->addWidget(lblEnc[i]);
-        column->addWidget(txtEnc[i], 1);
-        boxes->addLayout(column, 1);
-    }
-    layout->addLayout(boxes, 1);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdEncrptXML[kEncrypt] = Button("Encrypt XML", "cmdEncrptXML_0", this);
-    cmdEncrptXML[kDecrypt] = Button("Decrypt XML", "cmdEncrptXML_1", this);
-    buttons->addWidget(cmdEncrptXML[kEncrypt]);
-    buttons->addWidget(cmdEncrptXML[kDecrypt]);
-    layout->addLayout(buttons);
+    for (QPlainTextEdit* box : txtEnc) box->setFont(fixed);
 
     for (int i = 0; i < 2; ++i) {
         connect(cmdEncrpt[i], &QPushButton::clicked, this,
@@ -84,6 +47,8 @@ frmEncrypt::frmEncrypt(QWidget* parent)
                 [this, i] { Guarded([this, i] { cmdEncrptXML_Click(i); }); });
     }
 }
+
+frmEncrypt::~frmEncrypt() = default;
 
 void frmEncrypt::cmdEncrpt_Click(int Index) {
     if (Index != kEncrypt) return;  // there is nothing to decrypt with a public certificate

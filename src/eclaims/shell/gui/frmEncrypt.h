@@ -8,8 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmEncrypt;
+}
 
 namespace eclaims {
 
@@ -21,6 +26,7 @@ class frmEncrypt : public ModalWindow, public SharedWindow<frmEncrypt> {
     enum { kPlainXml = 0, kEncrypted = 1 };
 
     explicit frmEncrypt(QWidget* parent = nullptr);
+    ~frmEncrypt() override;
 
     // A failure (a component that cannot be created, a failing call) reaches the caller; the
     // buttons show it in the critical message box and the boxes keep what they held.
@@ -34,6 +40,9 @@ class frmEncrypt : public ModalWindow, public SharedWindow<frmEncrypt> {
     std::array<QPlainTextEdit*, 2> txtEnc{};
     std::array<QPushButton*, 2> cmdEncrpt{};
     std::array<QPushButton*, 2> cmdEncrptXML{};
+
+  private:
+    std::unique_ptr<Ui::frmEncrypt> ui;
 };
 
 // Shows the encryption tool modally and releases it after it has closed.

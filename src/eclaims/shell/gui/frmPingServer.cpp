@@ -1,31 +1,22 @@
 #include "eclaims/shell/gui/frmPingServer.h"
 
 #include <QFontDatabase>
-#include <QHBoxLayout>
 #include <QScrollBar>
-#include <QVBoxLayout>
 
 #include "platform/ui/modal.h"
+#include "ui_frmPingServer.h"
 
 namespace eclaims {
 
 frmPingServer::frmPingServer(QWidget* parent)
-    : ModalWindow("frmPingServer", "PING PHIC Server", 9600, 5400, parent) {
+    : ModalWindow("frmPingServer", "PING PHIC Server", 9600, 5400, parent),
+      ui(std::make_unique<Ui::frmPingServer>()) {
     // Closed, the window is gone, and with it the ping it ran.
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(this);
-    txtOutput = new QPlainTextEdit(this);
-    txtOutput->setObjectName("txtOutput");
-    txtOutput->setReadOnly(true);
-    txtOutput->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui->setupUi(this);
+    txtOutput = ui->txtOutput;
+    cmdClose = ui->cmdClose;
     txtOutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    layout->addWidget(txtOutput, 1);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdClose = Button("&Close", "cmdClose", this);
-    buttons->addWidget(cmdClose);
-    layout->addLayout(buttons);
     connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
 }
 

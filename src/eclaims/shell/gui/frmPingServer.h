@@ -10,6 +10,10 @@
 #include "eclaims/shell/insurer_ping.h"
 #include "eclaims/widgets/modal_window.h"
 
+namespace Ui {
+class frmPingServer;
+}
+
 namespace eclaims {
 
 class frmPingServer : public ModalWindow, public SharedWindow<frmPingServer> {
@@ -33,6 +37,7 @@ class frmPingServer : public ModalWindow, public SharedWindow<frmPingServer> {
   private:
     void append(const QString& text);
 
+    std::unique_ptr<Ui::frmPingServer> ui;
     std::unique_ptr<modUtils::PingRun> ping_;
 };
 

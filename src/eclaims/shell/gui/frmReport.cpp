@@ -1,11 +1,8 @@
 #include "eclaims/shell/gui/frmReport.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "eclaims/common/globals.h"
 #include "platform/os/os.h"
+#include "ui_frmReport.h"
 
 namespace eclaims {
 
@@ -13,46 +10,23 @@ namespace {
 
 constexpr const char* kDateFormat = "MM/dd/yyyy";
 
-QDateEdit* datePicker(const char* name, QWidget* parent) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setDisplayFormat(kDateFormat);
-    d->setCalendarPopup(true);
-    return d;
-}
-
 }  // namespace
 
 frmReport::frmReport(QWidget* parent)
-    : ModalWindow("frmReport", "Report Generation", 5400, 2700, parent) {
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-
-    lblStartDate = new QLabel("Start Date :", this);
-    lblStartDate->setObjectName("lblStartDate");
-    dtpStartDate = datePicker("dtpStartDate", this);
-    lblStartDate->setBuddy(dtpStartDate);
-    lblEndDate = new QLabel("End Date :", this);
-    lblEndDate->setObjectName("lblEndDate");
-    dtpEndDate = datePicker("dtpEndDate", this);
-    lblEndDate->setBuddy(dtpEndDate);
-    grid->addWidget(lblStartDate, 0, 0);
-    grid->addWidget(dtpStartDate, 0, 1);
-    grid->addWidget(lblEndDate, 1, 0);
-    grid->addWidget(dtpEndDate, 1, 1);
-    grid->setColumnStretch(1, 1);
-    layout->addStretch();
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdGenerate = Button("&Generate", "cmdGenerate", this);
-    buttons->addWidget(cmdGenerate);
-    layout->addLayout(buttons);
+    : ModalWindow("frmReport", "Report Generation", 5400, 2700, parent),
+      ui(std::make_unique<Ui::frmReport>()) {
+    ui->setupUi(this);
+    lblStartDate = ui->lblStartDate;
+    dtpStartDate = ui->dtpStartDate;
+    lblEndDate = ui->lblEndDate;
+    dtpEndDate = ui->dtpEndDate;
+    cmdGenerate = ui->cmdGenerate;
 
     connect(cmdGenerate, &QPushButton::clicked, this,
             [this] { Guarded([this] { cmdGenerate_Click(); }); });
 }
+
+frmReport::~frmReport() = default;
 
 void frmReport::Form_Load() {
     dtpStartDate->setDate(platform::os::today());

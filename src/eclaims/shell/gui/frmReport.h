@@ -5,8 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QString>
+#include <memory>
 
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmReport;
+}
 
 namespace eclaims {
 
@@ -18,6 +23,7 @@ class frmReport : public ModalWindow, public SharedWindow<frmReport> {
     static constexpr const char* kUnpaidClaimsReportFile = "Unpaid_Claims.rpt";
 
     explicit frmReport(QWidget* parent = nullptr);
+    ~frmReport() override;
 
     // Set before the window is shown.
     void setReportType(const QString& reportType) { ReportType_ = reportType; }
@@ -36,6 +42,7 @@ class frmReport : public ModalWindow, public SharedWindow<frmReport> {
     QPushButton* cmdGenerate = nullptr;
 
   private:
+    std::unique_ptr<Ui::frmReport> ui;
     QString ReportType_;
 };
 

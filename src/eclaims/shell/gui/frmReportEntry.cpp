@@ -1,66 +1,33 @@
 #include "eclaims/shell/gui/frmReportEntry.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
+#include "ui_frmReportEntry.h"
 
 namespace eclaims {
 
 frmReportEntry::frmReportEntry(QWidget* parent)
-    : ModalWindow("frmReportEntry", "Monthly Report", 6000, 3300, parent) {
-    auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-
-    lblReportType = new QLabel("Report Type :", this);
-    lblReportType->setObjectName("lblReportType");
-    cmbReportType = new QComboBox(this);
-    cmbReportType->setObjectName("cmbReportType");
-    lblReportType->setBuddy(cmbReportType);
-    grid->addWidget(lblReportType, 0, 0);
-    grid->addWidget(cmbReportType, 0, 1, 1, 2);
-
-    lblMemberType = new QLabel("Membership Type :", this);
-    lblMemberType->setObjectName("lblMemberType");
-    cmbMemberType = new QComboBox(this);
-    cmbMemberType->setObjectName("cmbMemberType");
-    lblMemberType->setBuddy(cmbMemberType);
-    chkAll = new QCheckBox("ALL", this);
-    chkAll->setObjectName("chkAll");
-    grid->addWidget(lblMemberType, 1, 0);
-    grid->addWidget(cmbMemberType, 1, 1);
-    grid->addWidget(chkAll, 1, 2);
-
-    lblReportDate = new QLabel("Transmittal Date(by Month) :", this);
-    lblReportDate->setObjectName("lblReportDate");
-    dtpReportDate = new QDateEdit(this);
-    dtpReportDate->setObjectName("dtpReportDate");
-    dtpReportDate->setDisplayFormat("yyyy-MM");
-    dtpReportDate->setCalendarPopup(true);
-    lblReportDate->setBuddy(dtpReportDate);
-    grid->addWidget(lblReportDate, 2, 0);
-    grid->addWidget(dtpReportDate, 2, 1);
-    grid->setColumnStretch(1, 1);
-    layout->addStretch();
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdAction[kView] = Button("&View", "cmdAction_0", this);
-    cmdAction[kCancel] = Button("&Cancel", "cmdAction_1", this);
-    buttons->addWidget(cmdAction[kView]);
-    buttons->addWidget(cmdAction[kCancel]);
-    layout->addLayout(buttons);
+    : ModalWindow("frmReportEntry", "Monthly Report", 6000, 3300, parent),
+      ui(std::make_unique<Ui::frmReportEntry>()) {
+    ui->setupUi(this);
+    lblReportType = ui->lblReportType;
+    cmbReportType = ui->cmbReportType;
+    lblMemberType = ui->lblMemberType;
+    cmbMemberType = ui->cmbMemberType;
+    chkAll = ui->chkAll;
+    lblReportDate = ui->lblReportDate;
+    dtpReportDate = ui->dtpReportDate;
+    cmdAction = {ui->cmdAction_0, ui->cmdAction_1};
 
     for (int i = 0; i < int(cmdAction.size()); ++i)
         connect(cmdAction[i], &QPushButton::clicked, this,
                 [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
     connect(chkAll, &QCheckBox::clicked, this, [this] { Guarded([this] { chkAll_Click(); }); });
 }
+
+frmReportEntry::~frmReportEntry() = default;
 
 void frmReportEntry::InitForm() {
     dtpReportDate->setDate(platform::os::today());

@@ -8,8 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmReportEntry;
+}
 
 namespace eclaims {
 
@@ -23,6 +28,7 @@ class frmReportEntry : public ModalWindow, public SharedWindow<frmReportEntry> {
     static constexpr const char* kAllMemberTypes = "X";
 
     explicit frmReportEntry(QWidget* parent = nullptr);
+    ~frmReportEntry() override;
 
     void Form_Load() override { InitForm(); }
     // The month picker on today, the report types, the host's member types.
@@ -41,6 +47,9 @@ class frmReportEntry : public ModalWindow, public SharedWindow<frmReportEntry> {
     QLabel* lblReportDate = nullptr;
     QDateEdit* dtpReportDate = nullptr;
     std::array<QPushButton*, 2> cmdAction{};
+
+  private:
+    std::unique_ptr<Ui::frmReportEntry> ui;
 };
 
 // Shows the monthly report window modally and releases it after it has closed.

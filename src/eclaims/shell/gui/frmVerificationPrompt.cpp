@@ -1,55 +1,25 @@
 #include "eclaims/shell/gui/frmVerificationPrompt.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
-#include "eclaims/hospitaldb/userlog.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/hospitaldb/userlog.h"
+#include "ui_frmVerificationPrompt.h"
 
 namespace eclaims {
 
 frmVerificationPrompt::frmVerificationPrompt(QWidget* parent)
-    : ModalWindow("frmVerificationPrompt", "Notification", 7200, 3600, parent) {
-    auto* layout = new QVBoxLayout(this);
-
-    Label1[kHeading] = new QLabel("Please verify that all information below are correct", this);
-    QFont heading = Label1[kHeading]->font();
-    heading.setBold(true);
-    Label1[kHeading]->setFont(heading);
-    layout->addWidget(Label1[kHeading]);
-
-    auto* grid = new QGridLayout();
-    layout->addLayout(grid);
-    const char* captions[5] = {"Hospital Name :", "Accreditation No. :", "PMCC :",
-                               "Certification Id :", "E-Mail Address :"};
-    for (int i = 0; i < 5; ++i) {
-        Label1[i] = new QLabel(captions[i], this);
-        lblInfo[i] = new QLabel(this);
-        lblInfo[i]->setObjectName(QString("lblInfo_%1").arg(i));
-        QFont f = lblInfo[i]->font();
-        f.setBold(true);
-        lblInfo[i]->setFont(f);
-        lblInfo[i]->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        grid->addWidget(Label1[i], i, 0);
-        grid->addWidget(lblInfo[i], i, 1);
-    }
-    for (int i = 0; i < 6; ++i) Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-    grid->setColumnStretch(1, 1);
-    layout->addStretch();
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdAction[kVerify] = Button("Verify", "cmdAction_0", this);
-    cmdAction[kCancel] = Button("Cancel", "cmdAction_1", this);
-    buttons->addWidget(cmdAction[kVerify]);
-    buttons->addWidget(cmdAction[kCancel]);
-    layout->addLayout(buttons);
+    : ModalWindow("frmVerificationPrompt", "Notification", 7200, 3600, parent),
+      ui(std::make_unique<Ui::frmVerificationPrompt>()) {
+    ui->setupUi(this);
+    Label1 = {ui->Label1_0, ui->Label1_1, ui->Label1_2, ui->Label1_3, ui->Label1_4, ui->Label1_5};
+    lblInfo = {ui->lblInfo_0, ui->lblInfo_1, ui->lblInfo_2, ui->lblInfo_3, ui->lblInfo_4};
+    cmdAction = {ui->cmdAction_0, ui->cmdAction_1};
 
     for (int i = 0; i < 2; ++i)
         connect(cmdAction[i], &QPushButton::clicked, this,
                 [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
 }
+
+frmVerificationPrompt::~frmVerificationPrompt() = default;
 
 void frmVerificationPrompt::Form_Load() {
     lblInfo[kHospitalName]->setText(gEClaimsSettings.HospitalName);

@@ -6,8 +6,13 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmVerificationPrompt;
+}
 
 namespace eclaims {
 
@@ -26,6 +31,7 @@ class frmVerificationPrompt : public ModalWindow, public SharedWindow<frmVerific
     };
 
     explicit frmVerificationPrompt(QWidget* parent = nullptr);
+    ~frmVerificationPrompt() override;
 
     // Set before the window is shown: the number of what is being submitted.
     void setIdNumber(const QString& idNumber) { IdNumber_ = idNumber; }
@@ -42,6 +48,7 @@ class frmVerificationPrompt : public ModalWindow, public SharedWindow<frmVerific
     std::array<QPushButton*, 2> cmdAction{};
 
   private:
+    std::unique_ptr<Ui::frmVerificationPrompt> ui;
     QString IdNumber_;
     bool Verified_ = false;
 };
