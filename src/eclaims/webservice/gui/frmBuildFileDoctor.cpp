@@ -2,13 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/widgets/lookup_window.h"
@@ -16,6 +13,7 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
+#include "ui_frmBuildFileDoctor.h"
 
 namespace eclaims {
 
@@ -58,78 +56,32 @@ QString frmBuildFileDoctor::SearchHint() {
 }
 
 frmBuildFileDoctor::frmBuildFileDoctor(QWidget* parent)
-    : ModalWindow("frmBuildFileDoctor", "Doctor's Build File", 11400, 7200, parent) {
+    : ModalWindow("frmBuildFileDoctor", "Doctor's Build File", 11400, 7200, parent),
+      ui(std::make_unique<Ui::frmBuildFileDoctor>()) {
     namespace mcu = modControlUtility;
-    auto* layout = new QVBoxLayout(this);
-
-    auto* searchRow = new QHBoxLayout();
-    lblSearch = new QLabel("Search : ", this);
-    lblSearch->setObjectName("lblSearch");
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName("txtSearch");
-    lblSearch->setBuddy(txtSearch);
-    cmdFetch = Button(QString(), "cmdFetch", this);
+    ui->setupUi(this);
+    lblSearch = ui->lblSearch;
+    txtSearch = ui->txtSearch;
+    cmdFetch = ui->cmdFetch;
     cmdFetch->setIcon(
         QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_BrowserReload)));
-    searchRow->addWidget(lblSearch);
-    searchRow->addWidget(txtSearch, 1);
-    searchRow->addWidget(cmdFetch);
-    layout->addLayout(searchRow);
-
-    auto* body = new QHBoxLayout();
-    grdDoctorsList = new FlexGrid(this);
-    grdDoctorsList->setObjectName("grdDoctorsList");
+    grdDoctorsList = ui->grdDoctorsList;
     PrepareLookupGrid(*grdDoctorsList);
-    body->addWidget(grdDoctorsList, 1);
-
-    fraDoctorInfo = new QGroupBox("Doctor's Information", this);
-    fraDoctorInfo->setObjectName("fraDoctorInfo");
-    auto* info = new QGridLayout(fraDoctorInfo);
-    const char* labels[6] = {"Accreditation Code : ", "Last Name : ", "First Name : ",
-                             "Middle Name : ",        "Suffix : ",    "TIN : "};
-    for (int i = 0; i < 6; ++i) {
-        lblDocInfo[i] = new QLabel(labels[i], fraDoctorInfo);
-        lblDocInfo[i]->setObjectName(QString("lblDocInfo_%1").arg(i));
-        txtDocInfo[i] = new QLineEdit(fraDoctorInfo);
-        txtDocInfo[i]->setObjectName(QString("txtDocInfo_%1").arg(i));
-        txtDocInfo[i]->setEnabled(false);  // display only, but as readable as an entry
-        QPalette readable = txtDocInfo[i]->palette();
+    fraDoctorInfo = ui->fraDoctorInfo;
+    lblDocInfo = {ui->lblDocInfo_0, ui->lblDocInfo_1, ui->lblDocInfo_2, ui->lblDocInfo_3,
+                  ui->lblDocInfo_4, ui->lblDocInfo_5, ui->lblDocInfo_6};
+    txtDocInfo = {ui->txtDocInfo_0, ui->txtDocInfo_1, ui->txtDocInfo_2,
+                  ui->txtDocInfo_3, ui->txtDocInfo_4, ui->txtDocInfo_5};
+    // The detail boxes are display only, but as readable as an entry.
+    for (QLineEdit* box : txtDocInfo) {
+        QPalette readable = box->palette();
         readable.setColor(QPalette::Disabled, QPalette::Text,
                           readable.color(QPalette::Active, QPalette::Text));
-        txtDocInfo[i]->setPalette(readable);
-        lblDocInfo[i]->setBuddy(txtDocInfo[i]);
-        info->addWidget(lblDocInfo[i], i, 0);
-        info->addWidget(txtDocInfo[i], i, 1);
+        box->setPalette(readable);
     }
-    lblDocInfo[6] = new QLabel("Date of Birth : ", fraDoctorInfo);
-    lblDocInfo[6]->setObjectName("lblDocInfo_6");
-    dtpDocBirthDate = new QDateEdit(QDate(1970, 1, 1), fraDoctorInfo);
-    dtpDocBirthDate->setObjectName("dtpDocBirthDate");
-    dtpDocBirthDate->setDisplayFormat(kDateForm);
-    dtpDocBirthDate->setCalendarPopup(true);
-    lblDocInfo[6]->setBuddy(dtpDocBirthDate);
-    info->addWidget(lblDocInfo[6], 6, 0);
-    info->addWidget(dtpDocBirthDate, 6, 1, Qt::AlignLeft);
-    info->setRowStretch(7, 1);
-    info->setColumnStretch(1, 1);
-    fraDoctorInfo->setMinimumWidth(Twips(4800));
-    body->addWidget(fraDoctorInfo);
-    layout->addLayout(body, 1);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdAction[kSync] = Button("S&ync PhilHealth Record", "cmdAction_2", this);
-    cmdAction[kSync]->setEnabled(false);  // until a doctor has been taken from the list
-    cmdAction[kClose] = Button("&Close", "cmdAction_1", this);
-    buttons->addWidget(cmdAction[kSync]);
-    buttons->addWidget(cmdAction[kClose]);
-    layout->addLayout(buttons);
-
-    setTabOrder(txtSearch, cmdFetch);
-    setTabOrder(cmdFetch, grdDoctorsList);
-    setTabOrder(grdDoctorsList, dtpDocBirthDate);
-    setTabOrder(dtpDocBirthDate, cmdAction[kSync]);
-    setTabOrder(cmdAction[kSync], cmdAction[kClose]);
+    dtpDocBirthDate = ui->dtpDocBirthDate;
+    // There is no button 0; Sync stays disabled until a doctor has been taken from the list.
+    cmdAction = {nullptr, ui->cmdAction_1, ui->cmdAction_2};
 
     // The window's own filter goes first, so it sees the search box's keys after the box's key
     // filter, and its focus after the highlight.
@@ -162,6 +114,8 @@ frmBuildFileDoctor::frmBuildFileDoctor(QWidget* parent)
         connect(cmdAction[i], &QPushButton::clicked, this,
                 [this, i] { Guarded([&] { cmdAction_Click(i); }); });
 }
+
+frmBuildFileDoctor::~frmBuildFileDoctor() = default;
 
 void frmBuildFileDoctor::Form_Load() {
     RefreshDoctors();

@@ -10,9 +10,14 @@
 #include <QList>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "eclaims/records/person_records.h"
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmBuildFileDoctor;
+}
 
 namespace eclaims {
 
@@ -36,6 +41,7 @@ class frmBuildFileDoctor : public ModalWindow, public SharedWindow<frmBuildFileD
     static QString SearchHint();
 
     explicit frmBuildFileDoctor(QWidget* parent = nullptr);
+    ~frmBuildFileDoctor() override;
 
     // Lists the doctors for an empty search text.
     void Form_Load() override;
@@ -76,6 +82,7 @@ class frmBuildFileDoctor : public ModalWindow, public SharedWindow<frmBuildFileD
     // The grid row (1-based) that lists the doctor id; 0 when no row does.
     int rowOfDoctor(const QString& doctorId) const;
 
+    std::unique_ptr<Ui::frmBuildFileDoctor> ui;
     QList<DoctorInfo> doctors_;
     DoctorInfo current_;
     bool hintShown_ = false;

@@ -1,16 +1,14 @@
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "ui_frmCaseRateSearch.h"
 
 namespace eclaims {
 
@@ -25,72 +23,20 @@ const LookupLayout kCaseRateGrid{
 
 frmCaseRateSearch::frmCaseRateSearch(QWidget* parent)
     : ModalWindow("frmCaseRateSearch", "Search Case Rate", 12600, 8400, parent),
+      ui(std::make_unique<Ui::frmCaseRateSearch>()),
       result_(kResultTexts, QString()) {
-    auto* layout = new QVBoxLayout(this);
-
-    fraSearchEntry = new QGroupBox("SEARCH ENTRY", this);
-    fraSearchEntry->setObjectName("fraSearchEntry");
-    auto* entry = new QGridLayout(fraSearchEntry);
-
-    lblSearchBy = new QLabel("Search by : ", fraSearchEntry);
-    lblSearchBy->setObjectName("lblSearchBy");
-    auto* options = new QHBoxLayout();
-    const char* captions[3] = {"ICD10 Code", "RVS Code", "Case Rate Description"};
-    for (int i = 0; i < 3; ++i) {
-        optSearchBy[i] = new QRadioButton(captions[i], fraSearchEntry);
-        optSearchBy[i]->setObjectName(QString("optSearchBy_%1").arg(i));
-        options->addWidget(optSearchBy[i]);
-    }
-    options->addStretch();
-
-    lblKeywords = new QLabel("Keywords : ", fraSearchEntry);
-    lblKeywords->setObjectName("lblKeywords");
-    txtValue = new QLineEdit(fraSearchEntry);
-    txtValue->setObjectName("txtValue");
-    lblKeywords->setBuddy(txtValue);
-
-    lblEffectDate = new QLabel("Effectivity Date:", fraSearchEntry);
-    lblEffectDate->setObjectName("lblEffectDate");
-    txtEffectDate = new QLineEdit("Ex. 02-14-2024", fraSearchEntry);
-    txtEffectDate->setObjectName("txtEffectDate");
-    txtEffectDate->setMaximumWidth(Twips(2400));
-    lblEffectDate->setBuddy(txtEffectDate);
-
-    cmdAction[kSearch] = Button("S&earch", "cmdAction_0", fraSearchEntry);
-
-    entry->addWidget(lblSearchBy, 0, 0);
-    entry->addLayout(options, 0, 1, 1, 2);
-    entry->addWidget(lblKeywords, 1, 0);
-    entry->addWidget(txtValue, 1, 1);
-    entry->addWidget(cmdAction[kSearch], 1, 2);
-    entry->addWidget(lblEffectDate, 2, 0);
-    entry->addWidget(txtEffectDate, 2, 1, Qt::AlignLeft);
-    entry->setColumnStretch(1, 1);
-    layout->addWidget(fraSearchEntry);
-
-    grdCaseRateList = new FlexGrid(this);
-    grdCaseRateList->setObjectName("grdCaseRateList");
+    ui->setupUi(this);
+    fraSearchEntry = ui->fraSearchEntry;
+    lblSearchBy = ui->lblSearchBy;
+    optSearchBy = {ui->optSearchBy_0, ui->optSearchBy_1, ui->optSearchBy_2};
+    lblKeywords = ui->lblKeywords;
+    txtValue = ui->txtValue;
+    lblEffectDate = ui->lblEffectDate;
+    txtEffectDate = ui->txtEffectDate;
+    cmdAction = {ui->cmdAction_0, ui->cmdAction_1, ui->cmdAction_2};
+    grdCaseRateList = ui->grdCaseRateList;
     PrepareLookupGrid(*grdCaseRateList);
-    layout->addWidget(grdCaseRateList, 1);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdAction[kSelect] = Button("&Select", "cmdAction_1", this);
-    cmdAction[kCancel] = Button("&Cancel", "cmdAction_2", this);
-    buttons->addWidget(cmdAction[kSelect]);
-    buttons->addWidget(cmdAction[kCancel]);
-    layout->addLayout(buttons);
-
     fraWait = new WaitFrame(this, QPoint(4080, 9000));
-
-    setTabOrder(optSearchBy[0], optSearchBy[1]);
-    setTabOrder(optSearchBy[1], optSearchBy[2]);
-    setTabOrder(optSearchBy[2], txtValue);
-    setTabOrder(txtValue, cmdAction[kSearch]);
-    setTabOrder(cmdAction[kSearch], txtEffectDate);
-    setTabOrder(txtEffectDate, grdCaseRateList);
-    setTabOrder(grdCaseRateList, cmdAction[kSelect]);
-    setTabOrder(cmdAction[kSelect], cmdAction[kCancel]);
 
     // The keyword box: upper case, Enter to the next control, highlighted while focused. The
     // date box has no behaviour of its own.
@@ -101,6 +47,8 @@ frmCaseRateSearch::frmCaseRateSearch(QWidget* parent)
         connect(cmdAction[i], &QPushButton::clicked, this,
                 [this, i] { Guarded([&] { cmdAction_Click(i); }); });
 }
+
+frmCaseRateSearch::~frmCaseRateSearch() = default;
 
 void frmCaseRateSearch::InitCaseRateGrid() {
     LayOutLookupGrid(*grdCaseRateList, kCaseRateGrid);

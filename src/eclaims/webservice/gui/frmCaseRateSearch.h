@@ -10,9 +10,14 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <memory>
 
 #include "eclaims/widgets/modal_window.h"
 #include "eclaims/records/ws_records.h"
+
+namespace Ui {
+class frmCaseRateSearch;
+}
 
 namespace eclaims {
 
@@ -29,6 +34,7 @@ class frmCaseRateSearch : public ModalWindow, public SharedWindow<frmCaseRateSea
     static constexpr int kResultTexts = 9;
 
     explicit frmCaseRateSearch(QWidget* parent = nullptr);
+    ~frmCaseRateSearch() override;
 
     // Set before the window is shown.
     void setSearchType(qint16 searchType) { SearchType_ = searchType; }
@@ -71,6 +77,7 @@ class frmCaseRateSearch : public ModalWindow, public SharedWindow<frmCaseRateSea
     void search();
     void select();
 
+    std::unique_ptr<Ui::frmCaseRateSearch> ui;
     qint16 SearchType_ = 0;
     QString KeyWords_;
     CaseRateSearchResult answer_;

@@ -2,40 +2,24 @@
 
 #include "eclaims/common/globals.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "ui_frmDocAccredicationNumberUtility.h"
 
 namespace eclaims {
 
-namespace {
-
-PersonNumberWindow::Design design() {
-    using B = frmDocAccredicationNumberUtility;
-    return {"frmDocAccredicationNumberUtility",
-            "Doctor Accreditation Number Utility",
-            "DOCTOR INFORMATION",
-            "txtDocInfo",
-            5,
-            {{B::kTin, "* TIN :", true},
-             {B::kLastName, "* Last Name :", false},
-             {B::kFirstName, "* First Name :", false},
-             {B::kMiddleName, "* Middle Name :", false},
-             {B::kSuffix, "Suffix :", false},
-             {-1, "* Date of Birth :", false}},
-            "dtpDocBirthDate",
-            "cmdGetDoctorrPan",
-            "&Get Doctor PAN"};
-}
-
-}  // namespace
-
 frmDocAccredicationNumberUtility::frmDocAccredicationNumberUtility(QWidget* parent)
-    : PersonNumberWindow(design(), parent) {
-    fraDoctorInfo = frame_;
-    fraDoctorInfo->setObjectName("fraDoctorInfo");
-    for (int i = 0; i < int(txtDocInfo.size()); ++i) txtDocInfo[i] = boxes_[i];
-    dtpDocBirthDate = picker_;
-    cmdGetDoctorrPan = get_;
-    cmdCancel = cancel_;
-    lblRequired = required_;
+    : PersonNumberWindow("frmDocAccredicationNumberUtility", "Doctor Accreditation Number Utility",
+                         parent),
+      ui(std::make_unique<Ui::frmDocAccredicationNumberUtility>()) {
+    ui->setupUi(this);
+    fraDoctorInfo = ui->fraDoctorInfo;
+    txtDocInfo = {ui->txtDocInfo_0, ui->txtDocInfo_1, ui->txtDocInfo_2, ui->txtDocInfo_3,
+                  ui->txtDocInfo_4};
+    dtpDocBirthDate = ui->dtpDocBirthDate;
+    cmdGetDoctorrPan = ui->cmdGetDoctorrPan;
+    cmdCancel = ui->cmdCancel;
+    lblRequired = ui->lblRequired;
+    // The TIN takes numbers only.
+    bind({{txtDocInfo.begin(), txtDocInfo.end()}, {kTin}, dtpDocBirthDate});
     fraWait = wait_;
 
     connect(cmdGetDoctorrPan, &QPushButton::clicked, this,
@@ -43,6 +27,8 @@ frmDocAccredicationNumberUtility::frmDocAccredicationNumberUtility(QWidget* pare
     connect(cmdCancel, &QPushButton::clicked, this,
             [this] { Guarded([this] { cmdCancel_Click(); }); });
 }
+
+frmDocAccredicationNumberUtility::~frmDocAccredicationNumberUtility() = default;
 
 void frmDocAccredicationNumberUtility::boxChanged(int box, const QString& text) {
     Person& p = doctor_.Doctor;

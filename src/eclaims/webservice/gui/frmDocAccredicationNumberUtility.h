@@ -3,9 +3,14 @@
 // (PAN) from the doctor's TIN, names and birth date and hands the doctor back with the number.
 
 #include <array>
+#include <memory>
 
 #include "eclaims/records/person_records.h"
 #include "eclaims/webservice/gui/person_number_window.h"
+
+namespace Ui {
+class frmDocAccredicationNumberUtility;
+}
 
 namespace eclaims {
 
@@ -17,6 +22,7 @@ class frmDocAccredicationNumberUtility : public PersonNumberWindow,
     enum Box { kTin = 0, kLastName = 1, kFirstName = 2, kMiddleName = 3, kSuffix = 4 };
 
     explicit frmDocAccredicationNumberUtility(QWidget* parent = nullptr);
+    ~frmDocAccredicationNumberUtility() override;
 
     // Before the window is shown: the doctor whose number is asked for.
     void SetDoctorInfo(const DoctorInfo& doctor) { doctor_ = doctor; }
@@ -49,6 +55,7 @@ class frmDocAccredicationNumberUtility : public PersonNumberWindow,
     void birthDateChanged(const QString& text) override;
 
   private:
+    std::unique_ptr<Ui::frmDocAccredicationNumberUtility> ui;
     DoctorInfo doctor_;
 };
 

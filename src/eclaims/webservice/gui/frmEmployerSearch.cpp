@@ -1,14 +1,11 @@
 #include "eclaims/webservice/gui/frmEmployerSearch.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/ui/ui.h"
+#include "ui_frmEmployerSearch.h"
 
 namespace eclaims {
 
@@ -19,51 +16,19 @@ const LookupLayout kEmployerGrid{"<|<PEN|<Employer Name|<Address", {300, 1500, 3
 }  // namespace
 
 frmEmployerSearch::frmEmployerSearch(QWidget* parent)
-    : ModalWindow("frmEmployerSearch", "Search Employer", 9900, 7500, parent) {
-    auto* layout = new QVBoxLayout(this);
-
-    fraSearchEntry = new QGroupBox("SEARCH INFORMATION ENTRY", this);
-    fraSearchEntry->setObjectName("fraSearchEntry");
-    auto* entry = new QGridLayout(fraSearchEntry);
-    const char* labels[2] = {"PhilHealth Employer Number : ", "PhilHealth Employer Name : "};
-    for (int i = 0; i < 2; ++i) {
-        lblEmployerInfo[i] = new QLabel(labels[i], fraSearchEntry);
-        lblEmployerInfo[i]->setObjectName(QString("lblEmployerInfo_%1").arg(i));
-        txtEmployerInfo[i] = new QLineEdit(fraSearchEntry);
-        txtEmployerInfo[i]->setObjectName(QString("txtEmployerInfo_%1").arg(i));
-        lblEmployerInfo[i]->setBuddy(txtEmployerInfo[i]);
-        entry->addWidget(lblEmployerInfo[i], i, 0);
-        entry->addWidget(txtEmployerInfo[i], i, 1);
-    }
-    txtEmployerInfo[0]->setMaximumWidth(Twips(2700));
-    cmdSearchEmployer = Button("&Search", "cmdSearchEmployer", fraSearchEntry);
-    entry->addWidget(cmdSearchEmployer, 1, 2);
-    lblRequired = new QLabel("Fields with (*) are required.", fraSearchEntry);
-    lblRequired->setObjectName("lblRequired");
-    entry->addWidget(lblRequired, 2, 0, 1, 3);
-    entry->setColumnStretch(1, 1);
-    layout->addWidget(fraSearchEntry);
-
-    grdEmployerList = new FlexGrid(this);
-    grdEmployerList->setObjectName("grdEmployerList");
+    : ModalWindow("frmEmployerSearch", "Search Employer", 9900, 7500, parent),
+      ui(std::make_unique<Ui::frmEmployerSearch>()) {
+    ui->setupUi(this);
+    fraSearchEntry = ui->fraSearchEntry;
+    lblEmployerInfo = {ui->lblEmployerInfo_0, ui->lblEmployerInfo_1};
+    txtEmployerInfo = {ui->txtEmployerInfo_0, ui->txtEmployerInfo_1};
+    cmdSearchEmployer = ui->cmdSearchEmployer;
+    lblRequired = ui->lblRequired;
+    grdEmployerList = ui->grdEmployerList;
     PrepareLookupGrid(*grdEmployerList);
-    layout->addWidget(grdEmployerList, 1);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdSelect = Button("S&elect", "cmdSelect", this);
-    cmdExit = Button("&Cancel", "cmdExit", this);
-    buttons->addWidget(cmdSelect);
-    buttons->addWidget(cmdExit);
-    layout->addLayout(buttons);
-
+    cmdSelect = ui->cmdSelect;
+    cmdExit = ui->cmdExit;
     fraWait = new WaitFrame(this);
-
-    setTabOrder(txtEmployerInfo[0], txtEmployerInfo[1]);
-    setTabOrder(txtEmployerInfo[1], cmdSearchEmployer);
-    setTabOrder(cmdSearchEmployer, grdEmployerList);
-    setTabOrder(grdEmployerList, cmdSelect);
-    setTabOrder(cmdSelect, cmdExit);
 
     namespace mcu = modControlUtility;
     mcu::FieldBehaviour::install(txtEmployerInfo[0], {.mode = mcu::kNumberKeys, .toUpper = true});
@@ -81,6 +46,8 @@ frmEmployerSearch::frmEmployerSearch(QWidget* parent)
             [this] { Guarded([this] { cmdSelect_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Guarded([this] { cmdExit_Click(); }); });
 }
+
+frmEmployerSearch::~frmEmployerSearch() = default;
 
 void frmEmployerSearch::Form_Load() {
     // Both are read before either box is set: setting the PEN box writes the record's PEN.

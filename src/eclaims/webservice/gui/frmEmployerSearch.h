@@ -7,9 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <memory>
 
 #include "eclaims/records/person_records.h"
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmEmployerSearch;
+}
 
 namespace eclaims {
 
@@ -23,6 +28,7 @@ class frmEmployerSearch : public ModalWindow, public SharedWindow<frmEmployerSea
     static constexpr int kMinimumNameLength = 10;
 
     explicit frmEmployerSearch(QWidget* parent = nullptr);
+    ~frmEmployerSearch() override;
 
     // Before the window is shown: the employer searched for.
     void SetEmployerInfo(const EmployerInfo& employer) { employer_ = employer; }
@@ -52,6 +58,7 @@ class frmEmployerSearch : public ModalWindow, public SharedWindow<frmEmployerSea
     WaitFrame* fraWait = nullptr;
 
   private:
+    std::unique_ptr<Ui::frmEmployerSearch> ui;
     EmployerInfo employer_;
 };
 

@@ -1,39 +1,21 @@
 #include "eclaims/webservice/gui/frmPinVerificationUtility.h"
 
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "ui_frmPinVerificationUtility.h"
 
 namespace eclaims {
 
-namespace {
-
-PersonNumberWindow::Design design() {
-    using B = frmPinVerificationUtility;
-    return {"frmPinVerificationUtility",
-            "PIN Verification Utility",
-            "MEMBER INFORMATION",
-            "txtMemInfo",
-            4,
-            {{B::kLastName, "* Last Name :", false},
-             {B::kFirstName, "* First Name :", false},
-             {B::kMiddleName, "Middle Name :", false},
-             {B::kSuffix, "Suffix :", false},
-             {-1, "* Date of Birth:", false}},
-            "dtpMemBirthDate",
-            "cmdGetMemberPin",
-            "&Get Member PIN"};
-}
-
-}  // namespace
-
 frmPinVerificationUtility::frmPinVerificationUtility(QWidget* parent)
-    : PersonNumberWindow(design(), parent) {
-    fraMemberInfo = frame_;
-    fraMemberInfo->setObjectName("fraMemberInfo");
-    for (int i = 0; i < int(txtMemInfo.size()); ++i) txtMemInfo[i] = boxes_[i];
-    dtpMemBirthDate = picker_;
-    cmdGetMemberPin = get_;
-    cmdCancel = cancel_;
-    lblRequired = required_;
+    : PersonNumberWindow("frmPinVerificationUtility", "PIN Verification Utility", parent),
+      ui(std::make_unique<Ui::frmPinVerificationUtility>()) {
+    ui->setupUi(this);
+    fraMemberInfo = ui->fraMemberInfo;
+    txtMemInfo = {ui->txtMemInfo_0, ui->txtMemInfo_1, ui->txtMemInfo_2, ui->txtMemInfo_3};
+    dtpMemBirthDate = ui->dtpMemBirthDate;
+    cmdGetMemberPin = ui->cmdGetMemberPin;
+    cmdCancel = ui->cmdCancel;
+    lblRequired = ui->lblRequired;
+    bind({{txtMemInfo.begin(), txtMemInfo.end()}, {}, dtpMemBirthDate});
     fraWait = wait_;
 
     connect(cmdGetMemberPin, &QPushButton::clicked, this,
@@ -41,6 +23,8 @@ frmPinVerificationUtility::frmPinVerificationUtility(QWidget* parent)
     connect(cmdCancel, &QPushButton::clicked, this,
             [this] { Guarded([this] { cmdCancel_Click(); }); });
 }
+
+frmPinVerificationUtility::~frmPinVerificationUtility() = default;
 
 void frmPinVerificationUtility::boxChanged(int box, const QString& text) {
     Person& p = member_.Member;

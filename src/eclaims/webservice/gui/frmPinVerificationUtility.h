@@ -3,9 +3,14 @@
 // birth date and hands the member back with the PIN filled in.
 
 #include <array>
+#include <memory>
 
 #include "eclaims/records/person_records.h"
 #include "eclaims/webservice/gui/person_number_window.h"
+
+namespace Ui {
+class frmPinVerificationUtility;
+}
 
 namespace eclaims {
 
@@ -17,6 +22,7 @@ class frmPinVerificationUtility : public PersonNumberWindow,
     enum Box { kFirstName = 0, kMiddleName = 1, kLastName = 2, kSuffix = 3 };
 
     explicit frmPinVerificationUtility(QWidget* parent = nullptr);
+    ~frmPinVerificationUtility() override;
 
     // Before the window is shown: the member whose PIN is asked for.
     void SetMemberInfo(const MemberInfo& member) { member_ = member; }
@@ -47,6 +53,7 @@ class frmPinVerificationUtility : public PersonNumberWindow,
     void birthDateChanged(const QString& text) override;
 
   private:
+    std::unique_ptr<Ui::frmPinVerificationUtility> ui;
     MemberInfo member_;
 };
 

@@ -1,13 +1,11 @@
 #include "eclaims/webservice/gui/frmSearchHospital.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/ui/ui.h"
+#include "ui_frmSearchHospital.h"
 
 namespace eclaims {
 
@@ -19,39 +17,17 @@ const LookupLayout kHospitalGrid{"<|<Accreditation #|<PMCC|<Name of Hospital",
 }  // namespace
 
 frmSearchHospital::frmSearchHospital(QWidget* parent)
-    : ModalWindow("frmSearchHospital", "Search Hospital", 9900, 7200, parent) {
-    auto* layout = new QVBoxLayout(this);
-
-    fraSearchEntry = new QGroupBox("SEARCH INFORMATION ENTRY", this);
-    fraSearchEntry->setObjectName("fraSearchEntry");
-    auto* entry = new QHBoxLayout(fraSearchEntry);
-    lblFacility = new QLabel("Name of Hospital : ", fraSearchEntry);
-    lblFacility->setObjectName("lblFacility");
-    txtFacility = new QLineEdit(fraSearchEntry);
-    txtFacility->setObjectName("txtFacility");
-    lblFacility->setBuddy(txtFacility);
-    cmdSearchHospital = Button("&Search", "cmdSearchHospital", fraSearchEntry);
-    entry->addWidget(lblFacility);
-    entry->addWidget(txtFacility, 1);
-    entry->addWidget(cmdSearchHospital);
-    layout->addWidget(fraSearchEntry);
-
-    grdHospitalList = new FlexGrid(this);
-    grdHospitalList->setObjectName("grdHospitalList");
+    : ModalWindow("frmSearchHospital", "Search Hospital", 9900, 7200, parent),
+      ui(std::make_unique<Ui::frmSearchHospital>()) {
+    ui->setupUi(this);
+    fraSearchEntry = ui->fraSearchEntry;
+    lblFacility = ui->lblFacility;
+    txtFacility = ui->txtFacility;
+    cmdSearchHospital = ui->cmdSearchHospital;
+    grdHospitalList = ui->grdHospitalList;
     PrepareLookupGrid(*grdHospitalList);
-    layout->addWidget(grdHospitalList, 1);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdExit = Button("&Close", "cmdExit", this);
-    buttons->addWidget(cmdExit);
-    layout->addLayout(buttons);
-
+    cmdExit = ui->cmdExit;
     fraWait = new WaitFrame(this);
-
-    setTabOrder(txtFacility, cmdSearchHospital);
-    setTabOrder(cmdSearchHospital, grdHospitalList);
-    setTabOrder(grdHospitalList, cmdExit);
 
     modControlUtility::FieldBehaviour::install(
         txtFacility, {.mode = modControlUtility::kAnyKeys, .toUpper = true});
@@ -60,6 +36,8 @@ frmSearchHospital::frmSearchHospital(QWidget* parent)
             [this] { Guarded([this] { cmdSearchHospital_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { Guarded([this] { cmdExit_Click(); }); });
 }
+
+frmSearchHospital::~frmSearchHospital() = default;
 
 void frmSearchHospital::InitHospitalGrid() {
     LayOutLookupGrid(*grdHospitalList, kHospitalGrid);

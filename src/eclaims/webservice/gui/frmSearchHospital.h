@@ -5,8 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmSearchHospital;
+}
 
 namespace eclaims {
 
@@ -17,6 +22,7 @@ class frmSearchHospital : public ModalWindow, public SharedWindow<frmSearchHospi
     Q_OBJECT
   public:
     explicit frmSearchHospital(QWidget* parent = nullptr);
+    ~frmSearchHospital() override;
 
     // The window has no load step: its grid is first laid out by the first search.
     void InitHospitalGrid();
@@ -33,6 +39,9 @@ class frmSearchHospital : public ModalWindow, public SharedWindow<frmSearchHospi
     FlexGrid* grdHospitalList = nullptr;
     QPushButton* cmdExit = nullptr;
     WaitFrame* fraWait = nullptr;
+
+  private:
+    std::unique_ptr<Ui::frmSearchHospital> ui;
 };
 
 }  // namespace eclaims

@@ -1,75 +1,31 @@
 #include "eclaims/webservice/gui/person_number_window.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
+#include "eclaims/common/modUtils.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
-#include "eclaims/common/modUtils.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/ui/ui.h"
 
 namespace eclaims {
 
-PersonNumberWindow::PersonNumberWindow(const Design& design, QWidget* parent)
-    : ModalWindow(design.objectName, design.caption, 6000, 4800, parent) {
+PersonNumberWindow::PersonNumberWindow(const QString& objectName, const QString& caption,
+                                       QWidget* parent)
+    : ModalWindow(objectName, caption, 6000, 4800, parent) {}
+
+void PersonNumberWindow::bind(const Controls& controls) {
     namespace mcu = modControlUtility;
-    auto* layout = new QVBoxLayout(this);
-
-    frame_ = new QGroupBox(design.frameTitle, this);
-    frame_->setObjectName("fraInfo");
-    auto* grid = new QGridLayout(frame_);
-    for (int i = 0; i < design.boxCount; ++i) {
-        auto* box = new QLineEdit(frame_);
-        box->setObjectName(QString("%1_%2").arg(design.boxName).arg(i));
-        boxes_ << box;
+    boxes_ = controls.boxes;
+    picker_ = controls.picker;
+    for (int i = 0; i < int(boxes_.size()); ++i) {
+        const bool numbers = controls.numberBoxes.contains(i);
+        mcu::FieldBehaviour::install(
+            boxes_[i], {.mode = numbers ? mcu::kNumberKeys : mcu::kAnyKeys, .toUpper = true});
     }
-    picker_ = new QDateEdit(frame_);
-    picker_->setObjectName(design.pickerName);
-    picker_->setDisplayFormat(kDateForm);
-    picker_->setCalendarPopup(true);
-    picker_->setDate(firstBirthDate());
-
-    QWidget* previous = nullptr;
-    for (const Row& row : design.rows) {
-        QWidget* field = row.box < 0 ? static_cast<QWidget*>(picker_) : boxes_[row.box];
-        auto* label = new QLabel(row.label, frame_);
-        label->setObjectName(QString("lblInfo_%1").arg(labels_.size()));
-        label->setBuddy(field);
-        const int r = int(labels_.size());
-        labels_ << label;
-        grid->addWidget(label, r, 0);
-        grid->addWidget(field, r, 1);
-        if (row.box >= 0) {
-            mcu::FieldBehaviour::install(
-                field, {.mode = row.numbers ? mcu::kNumberKeys : mcu::kAnyKeys, .toUpper = true});
-        } else {
-            // The picker: Enter moves on; its text is neither filtered nor highlighted.
-            mcu::FieldBehaviour::install(
-                field, {.highlight = false, .enterToTab = true, .filterKeys = false});
-        }
-        if (previous) setTabOrder(previous, field);
-        previous = field;
-    }
-    grid->setColumnStretch(1, 1);
-    layout->addWidget(frame_);
-
-    required_ = new QLabel("Fields with (*) are required.", this);
-    required_->setObjectName("lblRequired");
-    layout->addWidget(required_);
-    layout->addStretch();
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    get_ = Button(design.getCaption, design.getName, this);
-    cancel_ = Button("&Cancel", "cmdCancel", this);
-    buttons->addWidget(get_);
-    buttons->addWidget(cancel_);
-    layout->addLayout(buttons);
-    if (previous) setTabOrder(previous, get_);
-    setTabOrder(get_, cancel_);
+    // The picker: Enter moves on; its text is neither filtered nor highlighted.
+    mcu::FieldBehaviour::install(picker_,
+                                 {.highlight = false, .enterToTab = true, .filterKeys = false});
 
     wait_ = new WaitFrame(this);
 

@@ -3,7 +3,8 @@
 // names and birth date (a member's PIN, a doctor's accreditation number): a frame of name boxes
 // and a birth-date picker that follow the window's record, a Get button, a Cancel button and the
 // wait frame. A numeric answer is stored without dashes and closes the window; anything else is
-// shown and the window stays open.
+// shown and the window stays open. Each window's form makes its controls; this class gives them
+// their behaviour.
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -27,25 +28,20 @@ class PersonNumberWindow : public ModalWindow {
     // What the picker shows until it is given a birth date it can take.
     static QDate firstBirthDate() { return QDate(1970, 1, 1); }
 
-    struct Row {
-        int box;        // index of the text box, or -1 for the picker
-        QString label;  // its label
-        bool numbers;   // key filter for numbers only (else any key)
-    };
-    struct Design {
-        QString objectName;
-        QString caption;
-        QString frameTitle;
-        QString boxName;  // control array name of the text boxes
-        int boxCount;
-        QList<Row> rows;  // top to bottom, which is also the tab order
-        QString pickerName;
-        QString getName;
-        QString getCaption;
+  protected:
+    // The window's controls as its form made them.
+    struct Controls {
+        QList<QLineEdit*> boxes;  // the control array of text boxes, by index
+        QList<int> numberBoxes;   // the boxes whose key filter takes numbers only
+        QDateEdit* picker = nullptr;
     };
 
-  protected:
-    explicit PersonNumberWindow(const Design& design, QWidget* parent = nullptr);
+    PersonNumberWindow(const QString& objectName, const QString& caption,
+                       QWidget* parent = nullptr);
+
+    // Run once after the form has made the controls: the key filters, the record's side of the
+    // boxes and the picker, and the wait frame.
+    void bind(const Controls& controls);
 
     // The record's side of the boxes and the picker: each change is copied into the record.
     virtual void boxChanged(int box, const QString& text) = 0;
@@ -64,13 +60,8 @@ class PersonNumberWindow : public ModalWindow {
     // The first exactly empty box of `required` gets the focus; false then.
     bool validate(const QList<int>& required);
 
-    QGroupBox* frame_ = nullptr;
-    QList<QLabel*> labels_;
     QList<QLineEdit*> boxes_;
     QDateEdit* picker_ = nullptr;
-    QPushButton* get_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    QLabel* required_ = nullptr;
     WaitFrame* wait_ = nullptr;
 };
 
