@@ -346,6 +346,26 @@ TEST_F(MainWindowActions, WithoutTheStandAloneSwitchTheButtonColumnClosesUp) {
     EXPECT_EQ(QImage(closedUp).height(), designedHeight - (Twips(7695) - Twips(6855)));
 }
 
+TEST_F(MainWindowActions, TabGoesThroughTheControlsInTheirDesignedOrder) {
+    turnOn(eclaims::StandAloneSwitch);
+    turnOn(eclaims::SearchCriteriaSwitch);
+    frmEClaims& w = openWindow();
+    const QStringList designed{"cmbPatientType", "cmdDisplay",   "dtpAdmitted",  "txtAdmNumber",
+                               "txtFirstName",   "txtMiddleName", "chkByAdmNum",  "optCriteria_0",
+                               "optOrderBy_0",   "grdPatientList", "cmdAction_0", "cmdDataEntry",
+                               "cmdAction_1",    "cmdAction_2",   "cmdAction_3",  "cmdAction_5",
+                               "cmdAction_4"};
+    // One round of the focus chain from the first control, the designed stops in the order met.
+    QStringList met;
+    QWidget* at = w.cmbPatientType;
+    do {
+        if (designed.contains(at->objectName()) && !met.contains(at->objectName()))
+            met << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != w.cmbPatientType);
+    EXPECT_EQ(met, designed);
+}
+
 TEST_F(MainWindowActions, TheXmlMenuFollowsTheCurrentRowsAdmissionDate) {
     turnOn(eclaims::Cf4Switch);
     turnOn(eclaims::EsoaSwitch);

@@ -25,11 +25,15 @@
 #include <QStatusBar>
 #include <QString>
 #include <array>
+#include <memory>
 
 namespace eclaims {
 
 class FlexGrid;
 class WaitFrame;
+namespace Ui {
+class frmEClaims;
+}
 
 class frmEClaims : public QMainWindow {
     Q_OBJECT
@@ -169,8 +173,8 @@ class frmEClaims : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void buildControls();
-    void buildMenus();
+    // Points the members at the form's controls and adds what the fonts and the kit decide.
+    void mapControls();
     void connectHandlers();
     // The designed (stand-alone) geometry, or the closed-up one without the Data Entry button.
     void applyLayout(bool standAlone);
@@ -183,7 +187,7 @@ class frmEClaims : public QMainWindow {
     enum class Export { Cf4, Esoa };
     void exportDocument(Export kind);
 
-    QWidget* searchArea_ = nullptr;
+    std::unique_ptr<Ui::frmEClaims> ui;
     bool AdvancedSearch_ = false;
     bool loaded_ = false;
 };
