@@ -27,13 +27,14 @@
 #include <array>
 #include <memory>
 
+namespace Ui {
+class frmEClaims;
+}
+
 namespace eclaims {
 
 class FlexGrid;
 class WaitFrame;
-namespace Ui {
-class frmEClaims;
-}
 
 class frmEClaims : public QMainWindow {
     Q_OBJECT
