@@ -1,59 +1,26 @@
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 
 #include <QEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStyle>
-#include <QVBoxLayout>
 
+#include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/shell/gui/frmServerList.h"
-#include "eclaims/common/globals.h"
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/password_box.h"
 #include "eclaims/widgets/window_common.h"
-#include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/ui/ui.h"
+#include "ui_frmEClaimSettings.h"
 
 namespace eclaims {
 
 namespace {
 
 using FieldOptions = modControlUtility::FieldBehaviour::Options;
-
-// The settings fields in the order the tab shows them, with their captions.
-struct FieldRow {
-    int index;
-    const char* caption;
-};
-constexpr FieldRow kFieldRows[] = {
-    {frmEClaimSettings::kHospitalName, "Name of Facility : "},
-    {frmEClaimSettings::kAccreditationNumber, "Accreditation Number : "},
-    {frmEClaimSettings::kSoapUserId, "HCI User Id : "},
-    {frmEClaimSettings::kSoapUserPw, "HCI User Password : "},
-    {frmEClaimSettings::kXmlEncryptDecryptPw, "Xml Cipher Key : "},
-    {frmEClaimSettings::kPdfCloudStorageUri, "Pdf Cloud Storage : "},
-    {frmEClaimSettings::kPdfCloudStorageUserId, "Pdf Cloud User Id : "},
-    {frmEClaimSettings::kPdfCloudStorageUserPw, "Pdf Cloud User Password : "},
-};
-constexpr FieldRow kFieldRowsBelow[] = {
-    {frmEClaimSettings::kHospitalCode, "PMCC : "},
-    {frmEClaimSettings::kHospitalEmail, "Email Address : "},
-};
-
-bool isSecret(int index) {
-    return index == frmEClaimSettings::kSoapUserPw ||
-           index == frmEClaimSettings::kXmlEncryptDecryptPw ||
-           index == frmEClaimSettings::kPdfCloudStorageUserPw;
-}
-
-bool isMultiLine(int index) {
-    return index == frmEClaimSettings::kPdfCloudStorageUri ||
-           index == frmEClaimSettings::kServerVersion;
-}
 
 QString accessKey(const QString& accessId) {
     return QStringLiteral("K") + accessId;
@@ -62,163 +29,53 @@ QString accessKey(const QString& accessId) {
 }  // namespace
 
 frmEClaimSettings::frmEClaimSettings(QWidget* parent)
-    : ModalWindow("frmEClaimSettings", "Electronic Claims Settings", 9900, 9600, parent) {
-    auto* layout = new QVBoxLayout(this);
-    tabSettings = new QTabWidget(this);
-    tabSettings->setObjectName("tabSettings");
-    layout->addWidget(tabSettings, 1);
+    : ModalWindow("frmEClaimSettings", "Electronic Claims Settings", 9900, 9600, parent),
+      ui(std::make_unique<Ui::frmEClaimSettings>()) {
+    ui->setupUi(this);
+    tabSettings = ui->tabSettings;
+    txtEClaimInfo = {ui->txtEClaimInfo_0, ui->txtEClaimInfo_1,  ui->txtEClaimInfo_2,
+                     ui->txtEClaimInfo_3, ui->txtEClaimInfo_4,  ui->txtEClaimInfo_5,
+                     ui->txtEClaimInfo_6, ui->txtEClaimInfo_7,  ui->txtEClaimInfo_8,
+                     ui->txtEClaimInfo_9, ui->txtEClaimInfo_10, ui->txtEClaimInfo_11};
+    // Boxes 6 and 7 (the server's answers) have no caption of their own.
+    lblEClaimInfo = {ui->lblEClaimInfo_0,
+                     ui->lblEClaimInfo_1,
+                     ui->lblEClaimInfo_2,
+                     ui->lblEClaimInfo_3,
+                     ui->lblEClaimInfo_4,
+                     ui->lblEClaimInfo_5,
+                     nullptr,
+                     nullptr,
+                     ui->lblEClaimInfo_8,
+                     ui->lblEClaimInfo_9,
+                     ui->lblEClaimInfo_10,
+                     ui->lblEClaimInfo_11};
+    lblChangeStorage = ui->lblChangeStorage;
+    lblUseEncryption = ui->lblUseEncryption;
+    optEncryption = {ui->optEncryption_0, ui->optEncryption_1};
+    lblUserCategory = ui->lblUserCategory;
+    cmbUserCategory = ui->cmbUserCategory;
+    fraPeCWS = ui->fraPeCWS;
+    lblRequired = ui->lblRequired;
+    cmdAction = {nullptr, ui->cmdAction_1, ui->cmdAction_2, ui->cmdAction_3, ui->cmdAction_4};
+    fraUserInfo = ui->fraUserInfo;
+    lblUserInfo = {ui->lblUserInfo_0, ui->lblUserInfo_1};
+    txtUserInfo = {ui->txtUserInfo_0, ui->txtUserInfo_1};
+    cmdSearchEmployee = ui->cmdSearchEmployee;
+    fraAccessRights = ui->fraAccessRights;
+    lvwAccess = ui->lvwAccess;
+    fraWait = new WaitFrame(this);
 
-    // ---- tab "v-Idodev Settings" ----
-    auto* settingsTab = new QWidget(tabSettings);
-    settingsTab->setObjectName("tabEClaimSettings");
-    auto* settingsLayout = new QVBoxLayout(settingsTab);
-    auto* fields = new QGridLayout();
-    settingsLayout->addLayout(fields);
-
-    for (int i = 0; i < kFieldCount; ++i) {
-        QWidget* box = nullptr;
-        if (isMultiLine(i)) {
-            auto* edit = new QPlainTextEdit(settingsTab);
-            edit->setTabChangesFocus(true);
-            edit->setFixedHeight(Twips(i == kPdfCloudStorageUri ? 735 : 615));
-            box = edit;
-        } else {
-            auto* edit = new QLineEdit(settingsTab);
-            // Secrets keep their stored form; the window only masks them.
-            if (isSecret(i)) MakePasswordBox(edit);
-            box = edit;
-        }
-        box->setObjectName(QString("txtEClaimInfo_%1").arg(i));
-        txtEClaimInfo[i] = box;
-    }
-    for (int i : {kServerVersion, kServerDateTime}) {
-        if (auto* e = qobject_cast<QLineEdit*>(txtEClaimInfo[i])) e->setReadOnly(true);
-        if (auto* p = qobject_cast<QPlainTextEdit*>(txtEClaimInfo[i])) p->setReadOnly(true);
-    }
-
-    int row = 0;
-    auto addField = [&](const FieldRow& f) {
-        lblEClaimInfo[f.index] = new QLabel(f.caption, settingsTab);
-        lblEClaimInfo[f.index]->setObjectName(QString("lblEClaimInfo_%1").arg(f.index));
-        lblEClaimInfo[f.index]->setBuddy(txtEClaimInfo[f.index]);
-        fields->addWidget(lblEClaimInfo[f.index], row, 0,
-                          isMultiLine(f.index) ? Qt::AlignTop | Qt::AlignLeft : Qt::AlignLeft);
-        fields->addWidget(txtEClaimInfo[f.index], row, 1);
-        ++row;
-    };
-    for (const FieldRow& f : kFieldRows) {
-        addField(f);
-        if (f.index == kPdfCloudStorageUri) {
-            lblChangeStorage = new QLabel("-Change Storage URL-", settingsTab);
-            lblChangeStorage->setObjectName("lblChangeStorage");
-            lblChangeStorage->setCursor(Qt::PointingHandCursor);
-            QPalette p = lblChangeStorage->palette();
-            p.setColor(QPalette::WindowText, palette().color(QPalette::Link));
-            lblChangeStorage->setPalette(p);
-            lblChangeStorage->installEventFilter(this);
-            fields->addWidget(lblChangeStorage, row - 1, 2, Qt::AlignTop);
-        }
-    }
-
-    lblUseEncryption = new QLabel("Use Encryption  : ", settingsTab);
-    lblUseEncryption->setObjectName("lblUseEncryption");
-    auto* options = new QHBoxLayout();
-    auto* optionGroup = new QButtonGroup(this);
-    const char* optionCaptions[2] = {"Yes", "No"};
-    for (int i = 0; i < 2; ++i) {
-        optEncryption[i] = new QRadioButton(optionCaptions[i], settingsTab);
-        optEncryption[i]->setObjectName(QString("optEncryption_%1").arg(i));
-        optionGroup->addButton(optEncryption[i], i);
-        options->addWidget(optEncryption[i]);
-    }
-    options->addStretch();
-    fields->addWidget(lblUseEncryption, row, 0);
-    fields->addLayout(options, row, 1);
-    ++row;
-
-    lblUserCategory = new QLabel("HCI Category  : ", settingsTab);
-    lblUserCategory->setObjectName("lblUserCategory");
-    cmbUserCategory = new QComboBox(settingsTab);
-    cmbUserCategory->setObjectName("cmbUserCategory");
-    cmbUserCategory->setEditable(true);
-    cmbUserCategory->setInsertPolicy(QComboBox::NoInsert);
-    lblUserCategory->setBuddy(cmbUserCategory);
-    fields->addWidget(lblUserCategory, row, 0);
-    fields->addWidget(cmbUserCategory, row, 1);
-    ++row;
-
-    for (const FieldRow& f : kFieldRowsBelow) addField(f);
-    fields->setColumnStretch(1, 1);
-
-    fraPeCWS = new QGroupBox("PeCWS", settingsTab);
-    fraPeCWS->setObjectName("fraPeCWS");
-    auto* pecws = new QGridLayout(fraPeCWS);
-    cmdAction[kGetServerVersion] = Button("Get Server Version", "cmdAction_3", fraPeCWS);
-    cmdAction[kGetServerDateTime] = Button("Get Server Date Time", "cmdAction_4", fraPeCWS);
-    txtEClaimInfo[kServerVersion]->setParent(fraPeCWS);
-    txtEClaimInfo[kServerDateTime]->setParent(fraPeCWS);
-    pecws->addWidget(cmdAction[kGetServerVersion], 0, 0, Qt::AlignTop);
-    pecws->addWidget(txtEClaimInfo[kServerVersion], 0, 1);
-    pecws->addWidget(cmdAction[kGetServerDateTime], 1, 0);
-    pecws->addWidget(txtEClaimInfo[kServerDateTime], 1, 1);
-    pecws->setColumnStretch(1, 1);
-    settingsLayout->addWidget(fraPeCWS);
-    settingsLayout->addStretch();
-    tabSettings->addTab(settingsTab, "v-Idodev Settings");
-
-    // ---- tab "User Settings" ----
-    auto* userTab = new QWidget(tabSettings);
-    userTab->setObjectName("tabUserSettings");
-    auto* userLayout = new QVBoxLayout(userTab);
-    fraUserInfo = new QGroupBox("USER INFORMATION", userTab);
-    fraUserInfo->setObjectName("fraUserInfo");
-    auto* userInfo = new QGridLayout(fraUserInfo);
-    const char* userCaptions[2] = {"* Employee Id :  ", "Name :  "};
-    for (int i = 0; i < 2; ++i) {
-        lblUserInfo[i] = new QLabel(userCaptions[i], fraUserInfo);
-        lblUserInfo[i]->setObjectName(QString("lblUserInfo_%1").arg(i));
-        txtUserInfo[i] = new QLineEdit(fraUserInfo);
-        txtUserInfo[i]->setObjectName(QString("txtUserInfo_%1").arg(i));
-        lblUserInfo[i]->setBuddy(txtUserInfo[i]);
-        userInfo->addWidget(lblUserInfo[i], i, 0);
-    }
-    txtUserInfo[kEmployeeId]->setMaximumWidth(Twips(2400));
-    cmdSearchEmployee = new QToolButton(fraUserInfo);
-    cmdSearchEmployee->setObjectName("cmdSearchEmployee");
+    // Secrets keep their stored form; the window only masks them.
+    for (QLineEdit* secret : {ui->txtEClaimInfo_1, ui->txtEClaimInfo_2, ui->txtEClaimInfo_5})
+        MakePasswordBox(secret);
+    // The storage label reads as a link in whatever palette the window has.
+    QPalette link = lblChangeStorage->palette();
+    link.setColor(QPalette::WindowText, palette().color(QPalette::Link));
+    lblChangeStorage->setPalette(link);
+    lblChangeStorage->installEventFilter(this);
     cmdSearchEmployee->setIcon(
         QIcon::fromTheme("edit-find", style()->standardIcon(QStyle::SP_FileDialogContentsView)));
-    auto* idRow = new QHBoxLayout();
-    idRow->addWidget(txtUserInfo[kEmployeeId]);
-    idRow->addWidget(cmdSearchEmployee);
-    idRow->addStretch();
-    userInfo->addLayout(idRow, 0, 1);
-    userInfo->addWidget(txtUserInfo[kEmployeeName], 1, 1);
-    userInfo->setColumnStretch(1, 1);
-    userLayout->addWidget(fraUserInfo);
-
-    fraAccessRights = new QGroupBox("ACCESS RIGHTS", userTab);
-    fraAccessRights->setObjectName("fraAccessRights");
-    auto* access = new QVBoxLayout(fraAccessRights);
-    lvwAccess = new QListWidget(fraAccessRights);
-    lvwAccess->setObjectName("lvwAccess");
-    lvwAccess->setEnabled(false);  // until an employee is looked up
-    access->addWidget(lvwAccess);
-    userLayout->addWidget(fraAccessRights, 1);
-    tabSettings->addTab(userTab, "User Settings");
-
-    // ---- below the tabs ----
-    auto* bottom = new QHBoxLayout();
-    lblRequired = new QLabel("Fields with (*) are required.", this);
-    lblRequired->setObjectName("lblRequired");
-    bottom->addWidget(lblRequired);
-    bottom->addStretch();
-    cmdAction[kSave] = Button("&Save", "cmdAction_1", this);
-    cmdAction[kClose] = Button("&Close", "cmdAction_2", this);
-    bottom->addWidget(cmdAction[kSave]);
-    bottom->addWidget(cmdAction[kClose]);
-    layout->addLayout(bottom);
-
-    fraWait = new WaitFrame(this);
 
     // Passwords and addresses keep their case; the category and the employee are upper case.
     for (QWidget* box : txtEClaimInfo)
@@ -244,6 +101,8 @@ frmEClaimSettings::frmEClaimSettings(QWidget* parent)
         if (!lookedUpEmployee_.isEmpty()) lvwAccess->setEnabled(id == lookedUpEmployee_);
     });
 }
+
+frmEClaimSettings::~frmEClaimSettings() = default;
 
 QString frmEClaimSettings::FieldText(int index) const {
     QWidget* box = txtEClaimInfo.at(index);

@@ -19,9 +19,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
+#include <memory>
 
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmEClaimSettings;
+}
 
 namespace eclaims {
 
@@ -53,6 +58,7 @@ class frmEClaimSettings : public ModalWindow, public SharedWindow<frmEClaimSetti
     enum { kEmployeeId = 0, kEmployeeName = 1 };
 
     explicit frmEClaimSettings(QWidget* parent = nullptr);
+    ~frmEClaimSettings() override;
 
     // The categories, the fields of the category gUserCategory, the rights unchecked.
     void Form_Load() override;
@@ -109,6 +115,7 @@ class frmEClaimSettings : public ModalWindow, public SharedWindow<frmEClaimSetti
     bool SaveAccessRights(const QString& employeeId);
     void ResetUserSettings();
 
+    std::unique_ptr<Ui::frmEClaimSettings> ui;
     QString lookedUpEmployee_;
 };
 

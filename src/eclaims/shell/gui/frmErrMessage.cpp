@@ -2,82 +2,36 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 #include <exception>
 
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/common/service_error.h"
-#include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/ui.h"
+#include "ui_frmErrMessage.h"
 
 namespace eclaims {
 
-frmErrMessage::frmErrMessage(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmErrMessage");
-    setWindowTitle(" ");
-    resize(Twips(7680), Twips(5400));
+frmErrMessage::frmErrMessage(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::frmErrMessage>()) {
+    ui->setupUi(this);
+    fraMessage = ui->fraMessage;
+    lblHeader = ui->lblHeader;
+    txtMessage = ui->txtMessage;
+    fraNotes = ui->fraNotes;
+    lblNote = {ui->lblNote_0, ui->lblNote_1};
+    lblLink = ui->lblLink;
+    fraButtons = ui->fraButtons;
+    cmdOK = ui->cmdOK;
 
-    auto* layout = new QVBoxLayout(this);
-
-    fraMessage = new QGroupBox("PECWS EXCEPTION MESSAGE", this);
-    fraMessage->setObjectName("fraMessage");
-    auto* messageLayout = new QVBoxLayout(fraMessage);
-    lblHeader = new QLabel(fraMessage);
-    lblHeader->setObjectName("lblHeader");
-    lblHeader->setAlignment(Qt::AlignCenter);
-    QFont bold = lblHeader->font();
-    bold.setBold(true);
-    lblHeader->setFont(bold);
-    txtMessage = new QPlainTextEdit(fraMessage);
-    txtMessage->setObjectName("txtMessage");
-    txtMessage->setReadOnly(true);
-    txtMessage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    messageLayout->addWidget(lblHeader);
-    messageLayout->addWidget(txtMessage, 1);
-    layout->addWidget(fraMessage, 1);
-
-    fraNotes = new QGroupBox("Quelta Support Notes", this);
-    fraNotes->setObjectName("fraNotes");
-    auto* notesLayout = new QVBoxLayout(fraNotes);
-    const char* notes[2] = {
-        "* Please try again, there might be some PhilHealth Server with OFFLINE status",
-        "* Check PhilHealth Server Status by clicking this link."};
-    for (int i = 0; i < 2; ++i) {
-        lblNote[i] = new QLabel(notes[i], fraNotes);
-        lblNote[i]->setObjectName(QString("lblNote_%1").arg(i));
-        notesLayout->addWidget(lblNote[i]);
-    }
-    lblLink = new QLabel(deployment::InsurerStatusPage(), fraNotes);
-    lblLink->setObjectName("lblLink");
-    lblLink->setTextFormat(Qt::PlainText);
-    QFont linkFont = lblLink->font();
-    linkFont.setUnderline(true);
-    lblLink->setFont(linkFont);
-    QPalette linkPalette = lblLink->palette();
-    linkPalette.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    lblLink->setPalette(linkPalette);
-    lblLink->setCursor(Qt::PointingHandCursor);
+    lblLink->setText(deployment::InsurerStatusPage());
     lblLink->installEventFilter(this);
-    notesLayout->addWidget(lblLink);
-    layout->addWidget(fraNotes);
-
-    fraButtons = new QGroupBox(this);
-    fraButtons->setObjectName("fraButtons");
-    auto* buttonsLayout = new QHBoxLayout(fraButtons);
-    cmdOK = new QPushButton("&OK", fraButtons);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setDefault(true);
-    buttonsLayout->addStretch();
-    buttonsLayout->addWidget(cmdOK);
-    buttonsLayout->addStretch();
-    layout->addWidget(fraButtons);
-
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }
+
+frmErrMessage::~frmErrMessage() = default;
 
 void frmErrMessage::Form_Load() {
     lblHeader->setText(serverType_ == modUtils::kWebServiceServer

@@ -10,6 +10,11 @@
 #include <QPushButton>
 #include <QtGlobal>
 #include <array>
+#include <memory>
+
+namespace Ui {
+class frmErrMessage;
+}
 
 namespace eclaims {
 
@@ -17,6 +22,7 @@ class frmErrMessage : public QDialog {
     Q_OBJECT
   public:
     explicit frmErrMessage(QWidget* parent = nullptr);
+    ~frmErrMessage() override;
 
     // Write-only properties, set before the dialog is shown.
     void setMessage(const QString& text) { message_ = text; }
@@ -40,6 +46,7 @@ class frmErrMessage : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::unique_ptr<Ui::frmErrMessage> ui;
     QString message_;
     qint16 serverType_ = 0;
 };

@@ -1,33 +1,24 @@
 #include "eclaims/shell/gui/frmPecwsStatus.h"
 
 #include <QShowEvent>
-#include <QVBoxLayout>
 #include <exception>
 
-#include "eclaims/widgets/window_common.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/widgets/window_common.h"
 #include "platform/ui/ui.h"
+#include "ui_frmPecwsStatus.h"
 
 namespace eclaims {
 
-frmPecwsStatus::frmPecwsStatus(QWidget* parent) : QWidget(parent) {
-    setObjectName("frmPecwsStatus");
-    setWindowTitle("PECWS Status");
-    resize(Twips(6000), Twips(3600));
-
-    auto* layout = new QVBoxLayout(this);
-    lblStatus = new QLabel("STATUS", this);
-    lblStatus->setObjectName("lblStatus");
-    lblStatus->setAlignment(Qt::AlignCenter);
-    QFont big = lblStatus->font();
-    big.setBold(true);
-    big.setPointSize(20);
-    lblStatus->setFont(big);
-    layout->addWidget(lblStatus, 1);
-
+frmPecwsStatus::frmPecwsStatus(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::frmPecwsStatus>()) {
+    ui->setupUi(this);
+    lblStatus = ui->lblStatus;
     // Parked outside the client area until it is needed.
     fraWait = new WaitFrame(this);
 }
+
+frmPecwsStatus::~frmPecwsStatus() = default;
 
 void frmPecwsStatus::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -4,6 +4,11 @@
 
 #include <QLabel>
 #include <QWidget>
+#include <memory>
+
+namespace Ui {
+class frmPecwsStatus;
+}
 
 namespace eclaims {
 
@@ -13,6 +18,7 @@ class frmPecwsStatus : public QWidget {
     Q_OBJECT
   public:
     explicit frmPecwsStatus(QWidget* parent = nullptr);
+    ~frmPecwsStatus() override;
 
     // Runs once, when the window is first shown.
     void Form_Load();
@@ -24,6 +30,7 @@ class frmPecwsStatus : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    std::unique_ptr<Ui::frmPecwsStatus> ui;
     bool loaded_ = false;
 };
 

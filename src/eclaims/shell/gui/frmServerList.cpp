@@ -1,11 +1,9 @@
 #include "eclaims/shell/gui/frmServerList.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
-
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/window_common.h"
+#include "ui_frmServerList.h"
 
 namespace eclaims {
 
@@ -18,26 +16,19 @@ constexpr int kUrlColumn = 2;
 }  // namespace
 
 frmServerList::frmServerList(QWidget* parent)
-    : ModalWindow("frmServerList", "Server List", 12600, 4800, parent) {
-    auto* layout = new QVBoxLayout(this);
-
-    grdServerList = new FlexGrid(this);
-    grdServerList->setObjectName("grdServerList");
+    : ModalWindow("frmServerList", "Server List", 12600, 4800, parent),
+      ui(std::make_unique<Ui::frmServerList>()) {
+    ui->setupUi(this);
+    grdServerList = ui->grdServerList;
+    cmdAction = {ui->cmdAction_0, ui->cmdAction_1};
     PrepareLookupGrid(*grdServerList);
-    layout->addWidget(grdServerList, 1);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    cmdAction[kSelect] = Button("&Select", "cmdAction_0", this);
-    cmdAction[kCancel] = Button("&Cancel", "cmdAction_1", this);
-    buttons->addWidget(cmdAction[kSelect]);
-    buttons->addWidget(cmdAction[kCancel]);
-    layout->addLayout(buttons);
 
     for (int i = 0; i < int(cmdAction.size()); ++i)
         connect(cmdAction[i], &QPushButton::clicked, this,
                 [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
 }
+
+frmServerList::~frmServerList() = default;
 
 void frmServerList::Form_Load() {
     LayOutLookupGrid(*grdServerList, kServerGrid);

@@ -5,8 +5,13 @@
 #include <QPushButton>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class frmServerList;
+}
 
 namespace eclaims {
 
@@ -18,6 +23,7 @@ class frmServerList : public ModalWindow, public SharedWindow<frmServerList> {
     enum Action { kSelect = 0, kCancel = 1 };
 
     explicit frmServerList(QWidget* parent = nullptr);
+    ~frmServerList() override;
 
     // One row per storage server under the header, and the blank last row.
     void Form_Load() override;
@@ -30,6 +36,7 @@ class frmServerList : public ModalWindow, public SharedWindow<frmServerList> {
     std::array<QPushButton*, 2> cmdAction{};
 
   private:
+    std::unique_ptr<Ui::frmServerList> ui;
     QString ServerUrl_;
 };
 
