@@ -653,12 +653,7 @@ void frmEClaims::LoadPatientList() {
     const QString middle = given(kMiddleNameBox);
 
     {
-        // Hidden again however the search ends.
-        struct Wait {
-            frmEClaims* w;
-            ~Wait() { w->HideWaitFrame(); }
-        } wait{this};
-        ShowWaitFrame();
+        WaitScope wait(*fraWait);
         InitPatientGrid();
 
         const QList<PatientInfo> found = modLocalDBData::SearchAdmissions(
