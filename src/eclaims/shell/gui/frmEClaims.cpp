@@ -1,6 +1,5 @@
 #include "eclaims/shell/gui/frmEClaims.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,7 +9,6 @@
 #include <QPointer>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -22,6 +20,7 @@
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/widgets/hint_filter.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/common/modUtils.h"
@@ -69,13 +68,6 @@ const int kPatientGridWidths[] = {300, 1500, 3600, 2300, 0};
 
 QRect twipsRect(int left, int top, int width, int height) {
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
-}
-
-void setTextColour(QLineEdit* box, const QColor& colour) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Active, QPalette::Text, colour);
-    p.setColor(QPalette::Inactive, QPalette::Text, colour);
-    box->setPalette(p);
 }
 
 // "mm/dd/yyyy" of a stored date text; "" for an empty text or one that is not a date.
@@ -426,6 +418,9 @@ void frmEClaims::connectHandlers() {
     namespace mcu = modControlUtility;
     for (QLineEdit* box : {txtAdmNumber, txtFirstName, txtMiddleName}) {
         box->installEventFilter(this);
+        HintFilter::install(box, SearchHint(searchBoxIndex(box)))->setOnFocus([this] {
+            ShowSearchHints();
+        });
         mcu::FieldBehaviour::install(box, {.mode = mcu::kAnyKeys, .toUpper = true});
     }
     mcu::FieldBehaviour::install(cmbPatientType, {.mode = mcu::kAnyKeys, .toUpper = true});
@@ -615,8 +610,8 @@ int frmEClaims::searchBoxIndex(QObject* watched) const {
 }
 
 bool frmEClaims::showsHint(int box) const {
-    const QLineEdit* b = searchBox(box);
-    return b && b->text() == SearchHint(box);
+    const HintFilter* hint = HintFilter::of(searchBox(box));
+    return hint && hint->showsHint();
 }
 
 void frmEClaims::chkByAdmNum_Click() {
@@ -700,20 +695,10 @@ void frmEClaims::LoadPatientList() {
 }
 
 void frmEClaims::ShowSearchHints() {
-    for (int b = kKeyBox; b <= kMiddleNameBox; ++b) {
-        QLineEdit* box = searchBox(b);
-        box->setToolTip(SearchHint(b));
-        if (!box->text().trimmed().isEmpty()) continue;
-        setTextColour(box, QApplication::palette().color(QPalette::Disabled, QPalette::Text));
-        box->setText(SearchHint(b));
-    }
+    for (int b = kKeyBox; b <= kMiddleNameBox; ++b) HintFilter::of(searchBox(b))->showHint();
 }
 
-void frmEClaims::searchBox_KeyPress(int box, int& KeyAscii) {
-    if (showsHint(box)) {
-        searchBox(box)->clear();
-        setTextColour(searchBox(box), Qt::black);
-    }
+void frmEClaims::searchBox_KeyPress(int, int& KeyAscii) {
     if (KeyAscii == kEnter) LoadPatientList();
 }
 
@@ -721,21 +706,6 @@ bool frmEClaims::eventFilter(QObject* watched, QEvent* event) {
     const int box = searchBoxIndex(watched);
     if (box < 0) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::FocusIn:
-            Guarded([this] { ShowSearchHints(); });
-            break;
-        case QEvent::MouseButtonRelease:
-            // A click into the hint puts the caret at its start, after the selection that the
-            // focus highlight makes once the click has been handled.
-            if (showsHint(box)) {
-                QLineEdit* b = searchBox(box);
-                QTimer::singleShot(0, b, [this, b, box] {
-                    if (!showsHint(box)) return;
-                    b->deselect();
-                    b->setCursorPosition(0);
-                });
-            }
-            break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -1,16 +1,15 @@
 #include "eclaims/webservice/gui/frmBuildFileDoctor.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "eclaims/hospitaldb/claimforms.h"
+#include "eclaims/widgets/hint_filter.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/common/modUtils.h"
@@ -42,13 +41,6 @@ QString splitSuffix(Person& p) {
     QString suffix = modUtils::SplitNameSuffix(p.LastName, true);
     if (suffix.isEmpty()) suffix = modUtils::SplitNameSuffix(p.FirstName, true);
     return suffix;
-}
-
-void setTextColour(QLineEdit* box, const QColor& colour) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Active, QPalette::Text, colour);
-    p.setColor(QPalette::Inactive, QPalette::Text, colour);
-    box->setPalette(p);
 }
 
 }  // namespace
@@ -134,6 +126,7 @@ frmBuildFileDoctor::frmBuildFileDoctor(QWidget* parent)
     // The window's own filter goes first, so it sees the search box's keys after the box's key
     // filter, and its focus after the highlight.
     txtSearch->installEventFilter(this);
+    HintFilter::install(txtSearch, SearchHint());
     mcu::FieldBehaviour::install(txtSearch, {.mode = mcu::kAnyKeys, .toUpper = true});
 
     // The detail boxes and the picker are the current doctor as shown.
@@ -258,43 +251,21 @@ void frmBuildFileDoctor::cmdFetch_Click() {
 }
 
 bool frmBuildFileDoctor::isShowingSearchHint() const {
-    return hintShown_ && txtSearch->text() == SearchHint();
+    const HintFilter* hint = HintFilter::of(txtSearch);
+    return hint && hint->showsHint();
 }
 
 void frmBuildFileDoctor::ShowSearchHint() {
-    txtSearch->setToolTip(SearchHint());
-    if (!txtSearch->text().trimmed().isEmpty()) return;
-    setTextColour(txtSearch, QApplication::palette().color(QPalette::Disabled, QPalette::Text));
-    txtSearch->setText(txtSearch->toolTip());
-    hintShown_ = true;
+    HintFilter::of(txtSearch)->showHint();
 }
 
 void frmBuildFileDoctor::txtSearch_KeyPress(int& KeyAscii) {
-    if (isShowingSearchHint()) {
-        txtSearch->clear();
-        setTextColour(txtSearch, Qt::black);
-        hintShown_ = false;
-    }
     if (KeyAscii == kEnter) RefreshDoctors();
 }
 
 bool frmBuildFileDoctor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtSearch) return ModalWindow::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::FocusIn:
-            Guarded([this] { ShowSearchHint(); });
-            break;
-        case QEvent::MouseButtonRelease:
-            // A click into the hint puts the caret at its start, ready for typing; after the
-            // selection that the focus highlight makes once the click has been handled.
-            if (isShowingSearchHint()) {
-                QTimer::singleShot(0, txtSearch, [this] {
-                    if (!isShowingSearchHint()) return;
-                    txtSearch->deselect();
-                    txtSearch->setCursorPosition(0);
-                });
-            }
-            break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
