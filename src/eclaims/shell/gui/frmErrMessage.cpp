@@ -9,6 +9,7 @@
 
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/common/service_error.h"
+#include "eclaims/widgets/modal_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
 #include "platform/ui/modal.h"
@@ -76,7 +77,7 @@ frmErrMessage::frmErrMessage(QWidget* parent) : QDialog(parent) {
     buttonsLayout->addStretch();
     layout->addWidget(fraButtons);
 
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connectGuarded(cmdOK, this, &frmErrMessage::cmdOK_Click);
 }
 
 void frmErrMessage::Form_Load() {

@@ -26,7 +26,7 @@ frmPingServer::frmPingServer(QWidget* parent)
     cmdClose = Button("&Close", "cmdClose", this);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
-    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(cmdClose, this, &frmPingServer::close);
 }
 
 frmPingServer::~frmPingServer() = default;

@@ -50,8 +50,7 @@ frmReport::frmReport(QWidget* parent)
     buttons->addWidget(cmdGenerate);
     layout->addLayout(buttons);
 
-    connect(cmdGenerate, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdGenerate_Click(); }); });
+    connectGuarded(cmdGenerate, this, &frmReport::cmdGenerate_Click);
 }
 
 void frmReport::Form_Load() {

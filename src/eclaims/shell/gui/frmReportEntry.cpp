@@ -57,9 +57,8 @@ frmReportEntry::frmReportEntry(QWidget* parent)
     layout->addLayout(buttons);
 
     for (int i = 0; i < int(cmdAction.size()); ++i)
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
-    connect(chkAll, &QCheckBox::clicked, this, [this] { Guarded([this] { chkAll_Click(); }); });
+        connectGuarded(cmdAction[i], this, &frmReportEntry::cmdAction_Click, i);
+    connectGuarded(chkAll, this, &frmReportEntry::chkAll_Click);
 }
 
 void frmReportEntry::InitForm() {

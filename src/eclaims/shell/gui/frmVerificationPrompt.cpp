@@ -47,8 +47,7 @@ frmVerificationPrompt::frmVerificationPrompt(QWidget* parent)
     layout->addLayout(buttons);
 
     for (int i = 0; i < 2; ++i)
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
+        connectGuarded(cmdAction[i], this, &frmVerificationPrompt::cmdAction_Click, i);
 }
 
 void frmVerificationPrompt::Form_Load() {

@@ -147,13 +147,11 @@ frmBuildFileDoctor::frmBuildFileDoctor(QWidget* parent)
     connect(dtpDocBirthDate, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { current_.Doctor.BirthDate = d.toString(kDateForm); });
 
-    connect(cmdFetch, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdFetch_Click(); }); });
-    connect(grdDoctorsList, &QTableWidget::cellDoubleClicked, this,
-            [this](int, int) { Guarded([this] { grdDoctorsList_DblClick(); }); });
+    connectGuarded(cmdFetch, this, &frmBuildFileDoctor::cmdFetch_Click);
+    connectGuarded(grdDoctorsList, &QTableWidget::cellDoubleClicked, this,
+                   &frmBuildFileDoctor::grdDoctorsList_DblClick);
     for (int i : {int(kClose), int(kSync)})
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([&] { cmdAction_Click(i); }); });
+        connectGuarded(cmdAction[i], this, &frmBuildFileDoctor::cmdAction_Click, i);
 }
 
 void frmBuildFileDoctor::Form_Load() {

@@ -38,10 +38,9 @@ frmDocAccredicationNumberUtility::frmDocAccredicationNumberUtility(QWidget* pare
     lblRequired = required_;
     fraWait = wait_;
 
-    connect(cmdGetDoctorrPan, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdGetDoctorrPan_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdCancel_Click(); }); });
+    connectGuarded(cmdGetDoctorrPan, this,
+                   &frmDocAccredicationNumberUtility::cmdGetDoctorrPan_Click);
+    connectGuarded(cmdCancel, this, &frmDocAccredicationNumberUtility::cmdCancel_Click);
 }
 
 void frmDocAccredicationNumberUtility::boxChanged(int box, const QString& text) {

@@ -36,10 +36,8 @@ frmPinVerificationUtility::frmPinVerificationUtility(QWidget* parent)
     lblRequired = required_;
     fraWait = wait_;
 
-    connect(cmdGetMemberPin, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdGetMemberPin_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdCancel_Click(); }); });
+    connectGuarded(cmdGetMemberPin, this, &frmPinVerificationUtility::cmdGetMemberPin_Click);
+    connectGuarded(cmdCancel, this, &frmPinVerificationUtility::cmdCancel_Click);
 }
 
 void frmPinVerificationUtility::boxChanged(int box, const QString& text) {
