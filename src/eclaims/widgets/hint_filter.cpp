@@ -26,6 +26,10 @@ void setTextColour(QLineEdit* box, const QColor& colour) {
 
 HintFilter::HintFilter(QLineEdit* box, const QString& hint) : QObject(box), box_(box), hint_(hint) {
     setObjectName(QStringLiteral("hintFilter"));
+    // Once the text has been anything else, the hint is gone until showHint puts it back.
+    connect(box_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text != hint_) shown_ = false;
+    });
 }
 
 HintFilter* HintFilter::install(QLineEdit* box, const QString& hint) {

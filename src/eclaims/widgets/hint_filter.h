@@ -28,7 +28,7 @@ class HintFilter : public QObject {
     const QString& hint() const { return hint_; }
     // Sets the tooltip to the hint; a box whose text is blank shows the hint in grey.
     void showHint();
-    // Whether the box shows the hint: put there by showHint and not typed over since.
+    // Whether the box shows the hint: put there by showHint, its text not changed since.
     bool showsHint() const;
     // What the focus runs; showHint unless a window whose boxes show their hints together gives
     // its own.
