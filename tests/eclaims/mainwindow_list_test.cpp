@@ -212,6 +212,22 @@ TEST_F(MainWindowList, TypingIntoAHintReplacesItAndEnterSearches) {
     EXPECT_EQ(listed(), (QStringList{"880002"}));
 }
 
+TEST_F(MainWindowList, ABoxTypedToReadLikeItsHintKeepsItsText) {
+    frmEClaims& w = openWindow();
+    testsupport::showActive(w);
+    w.chkByAdmNum->click();
+    w.txtFirstName->setFocus();
+    QCoreApplication::processEvents();
+    // The user's own text that happens to read like the hint is not the hint.
+    w.txtFirstName->clear();
+    QTest::keyClicks(w.txtFirstName, "(FIRST NAME)");
+    w.txtFirstName->setText("(First Name)");
+    EXPECT_FALSE(w.showsHint(frmEClaims::kFirstNameBox));
+    w.txtFirstName->end(false);
+    QTest::keyClick(w.txtFirstName, Qt::Key_X);
+    EXPECT_EQ(w.txtFirstName->text(), "(First Name)X");
+}
+
 TEST_F(MainWindowList, EnterInTheAdmissionDateMovesToTheNextControl) {
     frmEClaims& w = openWindow();
     testsupport::showActive(w);

@@ -2,6 +2,7 @@
 
 #include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/common/value_text.h"
 
 namespace eclaims {
 
@@ -9,12 +10,7 @@ namespace {
 // A description as a Boolean: "True"/"False" in any case, or a number (nonzero is True).
 // Any other text cannot be converted and keeps the default.
 bool descriptionFlag(const QString& text) {
-    const QString t = text.trimmed();
-    if (t.compare("true", Qt::CaseInsensitive) == 0) return true;
-    if (t.compare("false", Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    return ok && n != 0;
+    return ValueBoolean(text).value_or(false);
 }
 }  // namespace
 

@@ -1,7 +1,6 @@
 #include "eclaims/common/modUtils.h"
 
-#include <QDate>
-#include <QDateTime>
+#include "eclaims/common/value_text.h"
 
 namespace eclaims::modUtils {
 
@@ -14,29 +13,10 @@ QString trimBlanks(const QString& s) {
     return s.mid(b, e - b);
 }
 
-QString valueText(const QVariant& v) {
-    switch (v.metaType().id()) {
-        case QMetaType::QDate:
-            return v.toDate().toString("MM/dd/yyyy");
-        case QMetaType::QDateTime: {
-            const QDateTime dt = v.toDateTime();
-            if (dt.time() == QTime(0, 0)) return dt.date().toString("MM/dd/yyyy");
-            return dt.toString("MM/dd/yyyy HH:mm:ss");
-        }
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return QString::number(v.toDouble(), 'g', 15);
-        case QMetaType::Bool:
-            return v.toBool() ? "True" : "False";
-        default:
-            return v.toString();
-    }
-}
 }  // namespace
 
 QString NullToString(const QVariant& value, bool toUpper) {
-    if (!value.isValid() || value.isNull()) return QString("");
-    QString s = valueText(value);
+    QString s = ValueText(value);
     if (toUpper) s = s.toUpper();
     return trimBlanks(s);
 }

@@ -8,9 +8,9 @@
 
 namespace eclaims::modUtils {
 
-// "" for NULL, else the value as text without leading and trailing blanks, upper-cased when
-// toUpper is set. Numbers give their C-locale text, dates "MM/dd/yyyy" (with " HH:mm:ss" when
-// they carry a time of day).
+// "" for NULL, else the value's text form (ValueText) without leading and trailing blanks,
+// upper-cased when toUpper is set. A value that has no text form (an object, a list) throws
+// components::AutomationError (type mismatch).
 QString NullToString(const QVariant& value, bool toUpper = false);
 
 // Apostrophe to grave accent: the stored form of the free-text columns that keep it.

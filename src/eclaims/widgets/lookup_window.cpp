@@ -10,14 +10,6 @@
 
 namespace eclaims {
 
-WaitScope::WaitScope(WaitFrame& frame) : frame_(frame) {
-    frame_.showWait();
-}
-
-WaitScope::~WaitScope() {
-    frame_.hideWait();
-}
-
 bool PassesOnlineCheck(WaitFrame& frame) {
     return modUtils::PassesOnlineCheck(
         {[&frame] { frame.showWait(); }, [&frame] { frame.hideWait(); }});

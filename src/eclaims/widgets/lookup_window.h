@@ -1,6 +1,6 @@
 #pragma once
-// What the look-up windows share: the wait frame around a slow step, the online check shown in
-// the window's wait frame, and a search whose answer fills a look-up grid.
+// What the look-up windows share: the online check shown in the window's wait frame, and a search
+// whose answer fills a look-up grid.
 
 #include <QList>
 #include <QString>
@@ -11,18 +11,6 @@ namespace eclaims {
 
 class FlexGrid;
 class WaitFrame;
-
-// Shows the wait frame for a scope and hides it again however the scope is left.
-class WaitScope {
-  public:
-    explicit WaitScope(WaitFrame& frame);
-    ~WaitScope();
-    WaitScope(const WaitScope&) = delete;
-    WaitScope& operator=(const WaitScope&) = delete;
-
-  private:
-    WaitFrame& frame_;
-};
 
 // The online check under OnlineCheckSwitch with the window's wait frame around its two steps.
 // False (after the offline message) when the action must be abandoned.

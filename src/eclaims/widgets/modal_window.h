@@ -14,10 +14,14 @@
 // a widget runs through Guarded, so that no exception leaves a Qt slot: it is shown in the
 // critical message box instead.
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <exception>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
 class QPushButton;
@@ -41,6 +45,39 @@ void Guarded(F&& handler) noexcept {
     } catch (...) {
         ReportWindowError();
     }
+}
+
+// Connects a signal to a handler through Guarded, so that nothing the handler throws leaves the
+// slot. The handler is a member function of the receiver (called on it with the bound arguments)
+// or any callable (called with the bound arguments); the signal's own arguments are dropped.
+// The connection ends with the receiver.
+//
+//     connectGuarded(cmdFetch, &QPushButton::clicked, this, &frmX::cmdFetch_Click);
+//     connectGuarded(cmdAction[i], this, &frmX::cmdAction_Click, i);   // a button's click
+template <class Sender, class Signal, class Receiver, class Handler, class... Bound>
+QMetaObject::Connection connectGuarded(
+    Sender* sender, Signal signal, Receiver* receiver, Handler handler,
+    Bound... bound) requires std::is_member_function_pointer_v<Signal> {
+    return QObject::connect(sender, signal, receiver, [receiver, handler, bound...] {
+        Guarded([&] {
+            if constexpr (std::is_member_function_pointer_v<Handler>)
+                std::invoke(handler, receiver, bound...);
+            else
+                std::invoke(handler, bound...);
+        });
+    });
+}
+
+// A button's click, or a menu item's choice, through Guarded.
+template <class Receiver, class Handler, class... Bound>
+QMetaObject::Connection connectGuarded(QAbstractButton* button, Receiver* receiver, Handler handler,
+                                       Bound... bound) {
+    return connectGuarded(button, &QAbstractButton::clicked, receiver, handler, bound...);
+}
+template <class Receiver, class Handler, class... Bound>
+QMetaObject::Connection connectGuarded(QAction* action, Receiver* receiver, Handler handler,
+                                       Bound... bound) {
+    return connectGuarded(action, &QAction::triggered, receiver, handler, bound...);
 }
 
 // The base of the module's dialogs. Sizes are given in twips.

@@ -1,7 +1,7 @@
 #pragma once
 // What every window of the module shares: twips, the look-up grid with the row semantics of
 // a flex grid (row 0 is the header, data rows from 1, a filled look-up grid ends with one
-// blank row), and the wait frame.
+// blank row), and the wait frame with its scope.
 
 #include <QFrame>
 #include <QLabel>
@@ -80,6 +80,19 @@ class WaitFrame : public QFrame {
     QWidget* window_;
     QPoint park_;
     bool waiting_ = false;
+};
+
+// The one way a window shows its wait frame around a slow step: shown for the scope and hidden
+// again however the scope is left (an exception, an early return).
+class WaitScope {
+  public:
+    explicit WaitScope(WaitFrame& frame) : frame_(frame) { frame_.showWait(); }
+    ~WaitScope() { frame_.hideWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+  private:
+    WaitFrame& frame_;
 };
 
 }  // namespace eclaims

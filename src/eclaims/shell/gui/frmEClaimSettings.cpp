@@ -89,12 +89,10 @@ frmEClaimSettings::frmEClaimSettings(QWidget* parent)
             box, FieldOptions{.mode = modControlUtility::kAnyKeys, .toUpper = true});
 
     for (int i = kSave; i <= kGetServerDateTime; ++i)
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
-    connect(cmbUserCategory, &QComboBox::activated, this,
-            [this] { Guarded([this] { cmbUserCategory_Click(); }); });
-    connect(cmdSearchEmployee, &QToolButton::clicked, this,
-            [this] { Guarded([this] { cmdSearchEmployee_Click(); }); });
+        connectGuarded(cmdAction[i], this, &frmEClaimSettings::cmdAction_Click, i);
+    connectGuarded(cmbUserCategory, &QComboBox::activated, this,
+                   &frmEClaimSettings::cmbUserCategory_Click);
+    connectGuarded(cmdSearchEmployee, this, &frmEClaimSettings::cmdSearchEmployee_Click);
     // The rights shown belong to the employee looked up: they can be edited while the box holds
     // that id (again, when it is typed anew); another id has to be looked up first.
     connect(txtUserInfo[kEmployeeId], &QLineEdit::textChanged, this, [this](const QString& id) {

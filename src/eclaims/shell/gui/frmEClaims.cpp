@@ -15,6 +15,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/shown_address.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/widgets/hint_filter.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/modal_window.h"
@@ -214,28 +215,22 @@ void frmEClaims::mapControls() {
 
 void frmEClaims::connectHandlers() {
     auto on = [this](QAction* a, void (frmEClaims::*handler)()) {
-        connect(a, &QAction::triggered, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        connectGuarded(a, this, handler);
     };
     auto onAction = [this](QAction* a, int index) {
-        connect(a, &QAction::triggered, this,
-                [this, index] { Guarded([&] { cmdAction_Click(index); }); });
+        connectGuarded(a, this, &frmEClaims::cmdAction_Click, index);
     };
 
     for (int i = 0; i < 6; ++i)
-        connect(cmdAction[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { Guarded([&] { cmdAction_Click(i); }); });
-    connect(cmdDataEntry, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdDataEntry_Click(); }); });
-    connect(cmdDisplay, &QPushButton::clicked, this,
-            [this] { Guarded([this] { LoadPatientList(); }); });
-    connect(chkByAdmNum, &QCheckBox::clicked, this,
-            [this] { Guarded([this] { chkByAdmNum_Click(); }); });
+        connectGuarded(cmdAction[size_t(i)], this, &frmEClaims::cmdAction_Click, i);
+    connectGuarded(cmdDataEntry, this, &frmEClaims::cmdDataEntry_Click);
+    connectGuarded(cmdDisplay, this, &frmEClaims::LoadPatientList);
+    connectGuarded(chkByAdmNum, this, &frmEClaims::chkByAdmNum_Click);
     // The current row's admission decides the XML submenu, however the row was reached.
-    connect(grdPatientList, &QTableWidget::cellClicked, this,
-            [this](int, int) { Guarded([this] { grdPatientList_Click(); }); });
-    connect(grdPatientList, &FlexGrid::RowColChange, this,
-            [this] { Guarded([this] { grdPatientList_Click(); }); });
+    connectGuarded(grdPatientList, &QTableWidget::cellClicked, this,
+                   &frmEClaims::grdPatientList_Click);
+    connectGuarded(grdPatientList, &FlexGrid::RowColChange, this,
+                   &frmEClaims::grdPatientList_Click);
 
     on(mnuDashboard, &frmEClaims::mnuDashboard_Click);
     on(mnuPatientRegistration, &frmEClaims::mnuPatientRegistration_Click);
@@ -266,6 +261,9 @@ void frmEClaims::connectHandlers() {
     namespace mcu = modControlUtility;
     for (QLineEdit* box : {txtAdmNumber, txtFirstName, txtMiddleName}) {
         box->installEventFilter(this);
+        HintFilter::install(box, SearchHint(searchBoxIndex(box)))->setOnFocus([this] {
+            ShowSearchHints();
+        });
         mcu::FieldBehaviour::install(box, {.mode = mcu::kAnyKeys, .toUpper = true});
     }
     mcu::FieldBehaviour::install(cmbPatientType, {.mode = mcu::kAnyKeys, .toUpper = true});

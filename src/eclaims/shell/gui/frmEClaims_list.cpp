@@ -2,10 +2,7 @@
 // admission number and names, the hints of the empty search boxes, the grid's fill and the
 // XML submenu that follows the current row's admission.
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QPalette>
-#include <QTimer>
 #include <functional>
 
 #include "eclaims/common/clsProgramSettings.h"
@@ -14,6 +11,7 @@
 #include "eclaims/hospitaldb/confinement.h"
 #include "eclaims/hospitaldb/patients.h"
 #include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/widgets/hint_filter.h"
 #include "eclaims/widgets/modal_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
@@ -24,13 +22,6 @@ namespace {
 
 constexpr int kEnter = 13;
 constexpr const char* kDateForm = "MM/dd/yyyy";
-
-void setTextColour(QLineEdit* box, const QColor& colour) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Active, QPalette::Text, colour);
-    p.setColor(QPalette::Inactive, QPalette::Text, colour);
-    box->setPalette(p);
-}
 
 // "mm/dd/yyyy" of a stored date text; "" for an empty text or one that is not a date.
 QString shortDate(const QString& stored) {
@@ -60,8 +51,8 @@ int frmEClaims::searchBoxIndex(QObject* watched) const {
 }
 
 bool frmEClaims::showsHint(int box) const {
-    const QLineEdit* b = searchBox(box);
-    return b && b->text() == SearchHint(box);
+    const HintFilter* hint = HintFilter::of(searchBox(box));
+    return hint && hint->showsHint();
 }
 
 void frmEClaims::chkByAdmNum_Click() {
@@ -98,12 +89,7 @@ void frmEClaims::LoadPatientList() {
     const QString middle = given(kMiddleNameBox);
 
     {
-        // Hidden again however the search ends.
-        struct Wait {
-            frmEClaims* w;
-            ~Wait() { w->HideWaitFrame(); }
-        } wait{this};
-        ShowWaitFrame();
+        WaitScope wait(*fraWait);
         InitPatientGrid();
 
         const QList<PatientInfo> found = modLocalDBData::SearchAdmissions(
@@ -150,20 +136,10 @@ void frmEClaims::LoadPatientList() {
 }
 
 void frmEClaims::ShowSearchHints() {
-    for (int b = kKeyBox; b <= kMiddleNameBox; ++b) {
-        QLineEdit* box = searchBox(b);
-        box->setToolTip(SearchHint(b));
-        if (!box->text().trimmed().isEmpty()) continue;
-        setTextColour(box, QApplication::palette().color(QPalette::Disabled, QPalette::Text));
-        box->setText(SearchHint(b));
-    }
+    for (int b = kKeyBox; b <= kMiddleNameBox; ++b) HintFilter::of(searchBox(b))->showHint();
 }
 
-void frmEClaims::searchBox_KeyPress(int box, int& KeyAscii) {
-    if (showsHint(box)) {
-        searchBox(box)->clear();
-        setTextColour(searchBox(box), Qt::black);
-    }
+void frmEClaims::searchBox_KeyPress(int, int& KeyAscii) {
     if (KeyAscii == kEnter) LoadPatientList();
 }
 
@@ -171,21 +147,6 @@ bool frmEClaims::eventFilter(QObject* watched, QEvent* event) {
     const int box = searchBoxIndex(watched);
     if (box < 0) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::FocusIn:
-            Guarded([this] { ShowSearchHints(); });
-            break;
-        case QEvent::MouseButtonRelease:
-            // A click into the hint puts the caret at its start, after the selection that the
-            // focus highlight makes once the click has been handled.
-            if (showsHint(box)) {
-                QLineEdit* b = searchBox(box);
-                QTimer::singleShot(0, b, [this, b, box] {
-                    if (!showsHint(box)) return;
-                    b->deselect();
-                    b->setCursorPosition(0);
-                });
-            }
-            break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -27,18 +27,6 @@ namespace eclaims {
 
 namespace {
 
-// The main window's wait frame for a scope, hidden again however the scope ends.
-class MainWait {
-  public:
-    explicit MainWait(frmEClaims& w) : w_(w) { w_.ShowWaitFrame(); }
-    ~MainWait() { w_.HideWaitFrame(); }
-    MainWait(const MainWait&) = delete;
-    MainWait& operator=(const MainWait&) = delete;
-
-  private:
-    frmEClaims& w_;
-};
-
 // The free part of an export's file name: the patient's name as the grid shows it, each blank
 // an underscore. The name comes from the database, so whatever a file name cannot hold (path
 // separators, "..") is replaced too and the file stays in the folder it is written to.
@@ -92,7 +80,7 @@ void frmEClaims::mnuDocAccreditation_Click() {
 void frmEClaims::mnuPecwsStatus_Click() {
     QString serverTime;
     {
-        MainWait wait(*this);
+        WaitScope wait(*fraWait);
         serverTime = ServiceFacade().GetServerDateTime();
     }
     platform::ui::information(serverTime.isEmpty() ? "PECWS STATUS : OFFLINE"
@@ -142,7 +130,7 @@ void frmEClaims::exportDocument(Export kind) {
         platform::ui::information("Patient is not yet transmitted!");
         return;
     }
-    MainWait wait(*this);
+    WaitScope wait(*fraWait);
 
     // The admission keeps the series number it was first given, even when a generation fails.
     if (kind == Export::Cf4) {

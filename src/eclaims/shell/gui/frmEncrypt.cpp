@@ -41,10 +41,8 @@ frmEncrypt::frmEncrypt(QWidget* parent)
     for (QPlainTextEdit* box : txtEnc) box->setFont(fixed);
 
     for (int i = 0; i < 2; ++i) {
-        connect(cmdEncrpt[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdEncrpt_Click(i); }); });
-        connect(cmdEncrptXML[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdEncrptXML_Click(i); }); });
+        connectGuarded(cmdEncrpt[i], this, &frmEncrypt::cmdEncrpt_Click, i);
+        connectGuarded(cmdEncrptXML[i], this, &frmEncrypt::cmdEncrptXML_Click, i);
     }
 }
 

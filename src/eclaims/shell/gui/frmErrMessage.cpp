@@ -7,6 +7,7 @@
 
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/common/service_error.h"
+#include "eclaims/widgets/modal_window.h"
 #include "platform/os/os.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/ui.h"
@@ -28,7 +29,7 @@ frmErrMessage::frmErrMessage(QWidget* parent)
 
     lblLink->setText(deployment::InsurerStatusPage());
     lblLink->installEventFilter(this);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connectGuarded(cmdOK, this, &frmErrMessage::cmdOK_Click);
 }
 
 frmErrMessage::~frmErrMessage() = default;

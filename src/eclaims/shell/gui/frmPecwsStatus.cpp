@@ -27,7 +27,7 @@ void frmPecwsStatus::showEvent(QShowEvent* event) {
 
 void frmPecwsStatus::Form_Load() {
     loaded_ = true;
-    fraWait->showWait();
+    WaitScope wait(*fraWait);
     QString serverTime;
     try {
         serverTime = ServiceFacade().GetServerDateTime();
@@ -35,7 +35,6 @@ void frmPecwsStatus::Form_Load() {
         platform::ui::critical(QString::fromUtf8(e.what()));
     }
     lblStatus->setText(serverTime.isEmpty() ? QStringLiteral("OFFLINE") : QStringLiteral("ONLINE"));
-    fraWait->hideWait();
 }
 
 }  // namespace eclaims

@@ -17,7 +17,7 @@ frmPingServer::frmPingServer(QWidget* parent)
     txtOutput = ui->txtOutput;
     cmdClose = ui->cmdClose;
     txtOutput->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    connect(cmdClose, &QPushButton::clicked, this, [this] { close(); });
+    connectGuarded(cmdClose, this, &frmPingServer::close);
 }
 
 frmPingServer::~frmPingServer() = default;

@@ -22,8 +22,7 @@ frmReport::frmReport(QWidget* parent)
     dtpEndDate = ui->dtpEndDate;
     cmdGenerate = ui->cmdGenerate;
 
-    connect(cmdGenerate, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdGenerate_Click(); }); });
+    connectGuarded(cmdGenerate, this, &frmReport::cmdGenerate_Click);
 }
 
 frmReport::~frmReport() = default;

@@ -22,9 +22,8 @@ frmReportEntry::frmReportEntry(QWidget* parent)
     cmdAction = {ui->cmdAction_0, ui->cmdAction_1};
 
     for (int i = 0; i < int(cmdAction.size()); ++i)
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
-    connect(chkAll, &QCheckBox::clicked, this, [this] { Guarded([this] { chkAll_Click(); }); });
+        connectGuarded(cmdAction[i], this, &frmReportEntry::cmdAction_Click, i);
+    connectGuarded(chkAll, this, &frmReportEntry::chkAll_Click);
 }
 
 frmReportEntry::~frmReportEntry() = default;

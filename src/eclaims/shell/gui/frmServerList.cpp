@@ -24,8 +24,7 @@ frmServerList::frmServerList(QWidget* parent)
     PrepareLookupGrid(*grdServerList);
 
     for (int i = 0; i < int(cmdAction.size()); ++i)
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
+        connectGuarded(cmdAction[i], this, &frmServerList::cmdAction_Click, i);
 }
 
 frmServerList::~frmServerList() = default;

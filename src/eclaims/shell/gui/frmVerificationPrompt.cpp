@@ -15,8 +15,7 @@ frmVerificationPrompt::frmVerificationPrompt(QWidget* parent)
     cmdAction = {ui->cmdAction_0, ui->cmdAction_1};
 
     for (int i = 0; i < 2; ++i)
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([this, i] { cmdAction_Click(i); }); });
+        connectGuarded(cmdAction[i], this, &frmVerificationPrompt::cmdAction_Click, i);
 }
 
 frmVerificationPrompt::~frmVerificationPrompt() = default;

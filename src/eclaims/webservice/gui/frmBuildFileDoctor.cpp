@@ -1,13 +1,12 @@
 #include "eclaims/webservice/gui/frmBuildFileDoctor.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QTimer>
 
 #include "eclaims/hospitaldb/claimforms.h"
+#include "eclaims/widgets/hint_filter.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/common/modUtils.h"
@@ -40,13 +39,6 @@ QString splitSuffix(Person& p) {
     QString suffix = modUtils::SplitNameSuffix(p.LastName, true);
     if (suffix.isEmpty()) suffix = modUtils::SplitNameSuffix(p.FirstName, true);
     return suffix;
-}
-
-void setTextColour(QLineEdit* box, const QColor& colour) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::Active, QPalette::Text, colour);
-    p.setColor(QPalette::Inactive, QPalette::Text, colour);
-    box->setPalette(p);
 }
 
 }  // namespace
@@ -86,6 +78,7 @@ frmBuildFileDoctor::frmBuildFileDoctor(QWidget* parent)
     // The window's own filter goes first, so it sees the search box's keys after the box's key
     // filter, and its focus after the highlight.
     txtSearch->installEventFilter(this);
+    HintFilter::install(txtSearch, SearchHint());
     mcu::FieldBehaviour::install(txtSearch, {.mode = mcu::kAnyKeys, .toUpper = true});
 
     // The detail boxes and the picker are the current doctor as shown.
@@ -106,13 +99,11 @@ frmBuildFileDoctor::frmBuildFileDoctor(QWidget* parent)
     connect(dtpDocBirthDate, &QDateEdit::dateChanged, this,
             [this](const QDate& d) { current_.Doctor.BirthDate = d.toString(kDateForm); });
 
-    connect(cmdFetch, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdFetch_Click(); }); });
-    connect(grdDoctorsList, &QTableWidget::cellDoubleClicked, this,
-            [this](int, int) { Guarded([this] { grdDoctorsList_DblClick(); }); });
+    connectGuarded(cmdFetch, this, &frmBuildFileDoctor::cmdFetch_Click);
+    connectGuarded(grdDoctorsList, &QTableWidget::cellDoubleClicked, this,
+                   &frmBuildFileDoctor::grdDoctorsList_DblClick);
     for (int i : {int(kClose), int(kSync)})
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([&] { cmdAction_Click(i); }); });
+        connectGuarded(cmdAction[i], this, &frmBuildFileDoctor::cmdAction_Click, i);
 }
 
 frmBuildFileDoctor::~frmBuildFileDoctor() = default;
@@ -212,43 +203,21 @@ void frmBuildFileDoctor::cmdFetch_Click() {
 }
 
 bool frmBuildFileDoctor::isShowingSearchHint() const {
-    return hintShown_ && txtSearch->text() == SearchHint();
+    const HintFilter* hint = HintFilter::of(txtSearch);
+    return hint && hint->showsHint();
 }
 
 void frmBuildFileDoctor::ShowSearchHint() {
-    txtSearch->setToolTip(SearchHint());
-    if (!txtSearch->text().trimmed().isEmpty()) return;
-    setTextColour(txtSearch, QApplication::palette().color(QPalette::Disabled, QPalette::Text));
-    txtSearch->setText(txtSearch->toolTip());
-    hintShown_ = true;
+    HintFilter::of(txtSearch)->showHint();
 }
 
 void frmBuildFileDoctor::txtSearch_KeyPress(int& KeyAscii) {
-    if (isShowingSearchHint()) {
-        txtSearch->clear();
-        setTextColour(txtSearch, Qt::black);
-        hintShown_ = false;
-    }
     if (KeyAscii == kEnter) RefreshDoctors();
 }
 
 bool frmBuildFileDoctor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtSearch) return ModalWindow::eventFilter(watched, event);
     switch (event->type()) {
-        case QEvent::FocusIn:
-            Guarded([this] { ShowSearchHint(); });
-            break;
-        case QEvent::MouseButtonRelease:
-            // A click into the hint puts the caret at its start, ready for typing; after the
-            // selection that the focus highlight makes once the click has been handled.
-            if (isShowingSearchHint()) {
-                QTimer::singleShot(0, txtSearch, [this] {
-                    if (!isShowingSearchHint()) return;
-                    txtSearch->deselect();
-                    txtSearch->setCursorPosition(0);
-                });
-            }
-            break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

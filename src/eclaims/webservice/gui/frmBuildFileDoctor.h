@@ -51,9 +51,9 @@ class frmBuildFileDoctor : public ModalWindow, public SharedWindow<frmBuildFileD
     void grdDoctorsList_DblClick();
     void cmdAction_Click(int Index);
     void cmdFetch_Click();
-    // Run when the search box gets the focus, after it has been highlighted.
+    // Run when the search box gets the focus, after it has been highlighted (its hint filter).
     void ShowSearchHint();
-    // A key typed into the search box, after the box's key filter.
+    // A key typed into the search box, after the box's key filter and its hint filter.
     void txtSearch_KeyPress(int& KeyAscii);
     bool isShowingSearchHint() const;
 
@@ -85,7 +85,6 @@ class frmBuildFileDoctor : public ModalWindow, public SharedWindow<frmBuildFileD
     std::unique_ptr<Ui::frmBuildFileDoctor> ui;
     QList<DoctorInfo> doctors_;
     DoctorInfo current_;
-    bool hintShown_ = false;
 };
 
 }  // namespace eclaims

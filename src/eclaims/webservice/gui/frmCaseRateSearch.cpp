@@ -44,8 +44,7 @@ frmCaseRateSearch::frmCaseRateSearch(QWidget* parent)
         txtValue, {.mode = modControlUtility::kAnyKeys, .toUpper = true});
 
     for (int i = 0; i < 3; ++i)
-        connect(cmdAction[i], &QPushButton::clicked, this,
-                [this, i] { Guarded([&] { cmdAction_Click(i); }); });
+        connectGuarded(cmdAction[i], this, &frmCaseRateSearch::cmdAction_Click, i);
 }
 
 frmCaseRateSearch::~frmCaseRateSearch() = default;

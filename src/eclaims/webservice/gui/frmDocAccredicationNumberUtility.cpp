@@ -22,10 +22,9 @@ frmDocAccredicationNumberUtility::frmDocAccredicationNumberUtility(QWidget* pare
     bind({{txtDocInfo.begin(), txtDocInfo.end()}, {kTin}, dtpDocBirthDate});
     fraWait = wait_;
 
-    connect(cmdGetDoctorrPan, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdGetDoctorrPan_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdCancel_Click(); }); });
+    connectGuarded(cmdGetDoctorrPan, this,
+                   &frmDocAccredicationNumberUtility::cmdGetDoctorrPan_Click);
+    connectGuarded(cmdCancel, this, &frmDocAccredicationNumberUtility::cmdCancel_Click);
 }
 
 frmDocAccredicationNumberUtility::~frmDocAccredicationNumberUtility() = default;

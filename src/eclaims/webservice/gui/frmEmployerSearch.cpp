@@ -40,11 +40,9 @@ frmEmployerSearch::frmEmployerSearch(QWidget* parent)
     connect(txtEmployerInfo[1], &QLineEdit::textChanged, this,
             [this](const QString& t) { employer_.Name = t; });
 
-    connect(cmdSearchEmployer, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdSearchEmployer_Click(); }); });
-    connect(cmdSelect, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdSelect_Click(); }); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Guarded([this] { cmdExit_Click(); }); });
+    connectGuarded(cmdSearchEmployer, this, &frmEmployerSearch::cmdSearchEmployer_Click);
+    connectGuarded(cmdSelect, this, &frmEmployerSearch::cmdSelect_Click);
+    connectGuarded(cmdExit, this, &frmEmployerSearch::cmdExit_Click);
 }
 
 frmEmployerSearch::~frmEmployerSearch() = default;

@@ -18,10 +18,8 @@ frmPinVerificationUtility::frmPinVerificationUtility(QWidget* parent)
     bind({{txtMemInfo.begin(), txtMemInfo.end()}, {}, dtpMemBirthDate});
     fraWait = wait_;
 
-    connect(cmdGetMemberPin, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdGetMemberPin_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdCancel_Click(); }); });
+    connectGuarded(cmdGetMemberPin, this, &frmPinVerificationUtility::cmdGetMemberPin_Click);
+    connectGuarded(cmdCancel, this, &frmPinVerificationUtility::cmdCancel_Click);
 }
 
 frmPinVerificationUtility::~frmPinVerificationUtility() = default;

@@ -32,9 +32,8 @@ frmSearchHospital::frmSearchHospital(QWidget* parent)
     modControlUtility::FieldBehaviour::install(
         txtFacility, {.mode = modControlUtility::kAnyKeys, .toUpper = true});
 
-    connect(cmdSearchHospital, &QPushButton::clicked, this,
-            [this] { Guarded([this] { cmdSearchHospital_Click(); }); });
-    connect(cmdExit, &QPushButton::clicked, this, [this] { Guarded([this] { cmdExit_Click(); }); });
+    connectGuarded(cmdSearchHospital, this, &frmSearchHospital::cmdSearchHospital_Click);
+    connectGuarded(cmdExit, this, &frmSearchHospital::cmdExit_Click);
 }
 
 frmSearchHospital::~frmSearchHospital() = default;
