@@ -15,7 +15,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/service_error.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
 #include "platform/db/db.h"
 #include "support/support.h"
 

@@ -12,7 +12,7 @@
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "host/app/host_objects.h"
 #include "host/app/open_hospital.h"
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
 #include "platform/db/db.h"
 #include "support/support.h"
 

@@ -7,7 +7,7 @@
 #include <QDateTime>
 
 #include "host/db/hospital.h"
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
 #include "platform/db/db.h"
 #include "support/support.h"
 

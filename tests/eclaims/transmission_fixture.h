@@ -10,7 +10,7 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
 #include "host/app/open_hospital.h"
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "support/support.h"

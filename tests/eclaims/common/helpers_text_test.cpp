@@ -6,7 +6,7 @@
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
-#include "startup_fixture.h"
+#include "eclaims/startup_fixture.h"
 
 using namespace eclaims;
 using testsupport::StartupFixture;

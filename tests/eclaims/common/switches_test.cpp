@@ -7,7 +7,7 @@
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
-#include "startup_fixture.h"
+#include "eclaims/startup_fixture.h"
 
 using namespace eclaims;
 using testsupport::StartupFixture;

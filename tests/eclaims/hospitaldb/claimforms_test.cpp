@@ -3,7 +3,7 @@
 
 #include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "hospital_fixture.h"
+#include "eclaims/hospital_fixture.h"
 #include "platform/os/os.h"
 
 using namespace eclaims;

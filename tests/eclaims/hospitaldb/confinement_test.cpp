@@ -3,7 +3,7 @@
 
 #include "eclaims/hospitaldb/confinement.h"
 #include "eclaims/hospitaldb/clsProcedures.h"
-#include "hospital_fixture.h"
+#include "eclaims/hospital_fixture.h"
 
 using namespace eclaims;
 using namespace eclaims::modLocalDBData;

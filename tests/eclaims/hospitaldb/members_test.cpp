@@ -4,7 +4,7 @@
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/records/ws_records.h"
-#include "hospital_fixture.h"
+#include "eclaims/hospital_fixture.h"
 #include "platform/os/os.h"
 
 using namespace eclaims;

@@ -5,7 +5,7 @@
 
 #include "eclaims/hospitaldb/patientfiles.h"
 #include "platform/xml/xml.h"
-#include "transmission_fixture.h"
+#include "eclaims/transmission_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

@@ -6,7 +6,7 @@
 
 #include "eclaims/hospitaldb/patients.h"
 #include "eclaims/common/modUtils.h"
-#include "hospital_fixture.h"
+#include "eclaims/hospital_fixture.h"
 #include "host/db/procedures.h"
 #include "platform/os/os.h"
 

@@ -3,7 +3,7 @@
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospitaldb/transmissions.h"
-#include "transmission_fixture.h"
+#include "eclaims/transmission_fixture.h"
 
 namespace db = eclaims::modLocalDBData;
 using testsupport::ClaimsFixture;

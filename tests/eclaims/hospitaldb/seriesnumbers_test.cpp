@@ -8,7 +8,7 @@
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospitaldb/seriesnumbers.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
-#include "transmission_fixture.h"
+#include "eclaims/transmission_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

@@ -5,8 +5,8 @@
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/common/globals.h"
 #include "platform/os/os.h"
-#include "startup_fixture.h"
-#include "workstations_fixture.h"
+#include "eclaims/startup_fixture.h"
+#include "eclaims/workstations_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

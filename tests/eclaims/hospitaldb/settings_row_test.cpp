@@ -3,7 +3,7 @@
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/globals.h"
 #include "platform/os/os.h"
-#include "startup_fixture.h"
+#include "eclaims/startup_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

@@ -4,7 +4,7 @@
 #include "eclaims/hospitaldb/userlog.h"
 #include "eclaims/common/appversion.h"
 #include "platform/os/os.h"
-#include "startup_fixture.h"
+#include "eclaims/startup_fixture.h"
 
 using namespace eclaims;
 namespace fields = eclaims::modLocalDBNewFields;

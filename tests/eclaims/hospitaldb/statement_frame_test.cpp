@@ -2,7 +2,7 @@
 
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/common/modUtils.h"
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
 
 using namespace eclaims;
 using testsupport::ModuleFixture;

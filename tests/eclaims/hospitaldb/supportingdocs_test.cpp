@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "eclaims/hospitaldb/supportingdocs.h"
-#include "transmission_fixture.h"
+#include "eclaims/transmission_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

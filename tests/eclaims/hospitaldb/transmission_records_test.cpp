@@ -7,8 +7,8 @@
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/records/stored_responses.h"
 #include "eclaims/records/ws_masking.h"
-#include "transmission_fixture.h"
-#include "workstations_fixture.h"
+#include "eclaims/transmission_fixture.h"
+#include "eclaims/workstations_fixture.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

@@ -12,7 +12,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/script_shell.h"
 #include "platform/os/os.h"
-#include "startup_fixture.h"
+#include "eclaims/startup_fixture.h"
 
 using namespace eclaims;
 using testsupport::StartupFixture;

@@ -10,7 +10,7 @@
 #include "components/pdfcrypt.h"
 #include "components/testcert.h"
 #include "eclaims/webservice/claim_document_builder.h"
-#include "facade_fixture.h"
+#include "eclaims/facade_fixture.h"
 #include "platform/os/os.h"
 
 namespace {

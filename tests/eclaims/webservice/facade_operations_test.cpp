@@ -7,7 +7,7 @@
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/records/ws_masking.h"
-#include "facade_fixture.h"
+#include "eclaims/facade_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/webservice/online_check.h"
-#include "facade_fixture.h"
+#include "eclaims/facade_fixture.h"
 #include "insurer/server.h"
 
 namespace {

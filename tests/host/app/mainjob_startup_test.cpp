@@ -12,7 +12,7 @@
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/webservice/online_check.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "mainjob_fixture.h"
+#include "host/app/mainjob_fixture.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 

@@ -6,7 +6,7 @@
 #include "eclaims/common/window_registry.h"
 #include "host/app/host_objects.h"
 #include "host/app/host_window.h"
-#include "mainjob_fixture.h"
+#include "host/app/mainjob_fixture.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "components/testcert.h"
 #include "components/xmlcrypt.h"
 #include "eclaims/shell/gui/frmEncrypt.h"
-#include "facade_fixture.h"
+#include "eclaims/facade_fixture.h"
 #include "platform/os/os.h"
-#include "shellwin_fixture.h"
+#include "eclaims/shell/gui/shellwin_fixture.h"
 
 namespace {
 

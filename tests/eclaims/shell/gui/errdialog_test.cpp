@@ -7,7 +7,7 @@
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/shell/gui/frmErrMessage.h"
 #include "eclaims/common/service_error.h"
-#include "facade_fixture.h"
+#include "eclaims/facade_fixture.h"
 #include "platform/os/os.h"
 
 namespace {

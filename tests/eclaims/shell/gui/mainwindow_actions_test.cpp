@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "eclaims/widgets/window_common.h"
-#include "mainwindow_fixture.h"
+#include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "platform/ui/top_level_window.h"
 
 namespace {

@@ -27,10 +27,10 @@
 
 #include "eclaims/common/window_registry.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "facade_fixture.h"
-#include "hospital_fixture.h"
+#include "eclaims/facade_fixture.h"
+#include "eclaims/hospital_fixture.h"
 #include "host/app/host_objects.h"
-#include "lookup_fixture.h"
+#include "eclaims/webservice/gui/lookup_fixture.h"
 #include "platform/os/os.h"
 
 namespace testsupport {

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "eclaims/common/appversion.h"
-#include "mainwindow_fixture.h"
+#include "eclaims/shell/gui/mainwindow_fixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
-#include "mainwindow_fixture.h"
+#include "eclaims/shell/gui/mainwindow_fixture.h"
 
 namespace {
 

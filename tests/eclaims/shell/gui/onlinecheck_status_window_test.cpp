@@ -4,7 +4,7 @@
 
 #include "eclaims/shell/gui/frmPecwsStatus.h"
 #include "eclaims/widgets/window_common.h"
-#include "facade_fixture.h"
+#include "eclaims/facade_fixture.h"
 
 namespace {
 

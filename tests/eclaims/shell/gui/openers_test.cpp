@@ -9,7 +9,7 @@
 #include "eclaims/shell/shell.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
-#include "mainwindow_fixture.h"
+#include "eclaims/shell/gui/mainwindow_fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/shell/gui/frmReportEntry.h"
 #include "platform/os/os.h"
-#include "shellwin_fixture.h"
+#include "eclaims/shell/gui/shellwin_fixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmServerList.h"
 #include "eclaims/widgets/window_common.h"
-#include "shellwin_fixture.h"
+#include "eclaims/shell/gui/shellwin_fixture.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "facade_fixture.h"
-#include "hospital_fixture.h"
+#include "eclaims/facade_fixture.h"
+#include "eclaims/hospital_fixture.h"
 
 namespace testsupport {
 

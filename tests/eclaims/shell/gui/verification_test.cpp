@@ -7,7 +7,7 @@
 #include "eclaims/common/appversion.h"
 #include "eclaims/shell/gui/frmVerificationPrompt.h"
 #include "platform/os/os.h"
-#include "shellwin_fixture.h"
+#include "eclaims/shell/gui/shellwin_fixture.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
-#include "startup_fixture.h"
+#include "eclaims/startup_fixture.h"
 
 namespace {
 

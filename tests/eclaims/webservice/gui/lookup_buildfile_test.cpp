@@ -7,7 +7,7 @@
 
 #include <QTest>
 
-#include "lookup_fixture.h"
+#include "eclaims/webservice/gui/lookup_fixture.h"
 
 namespace {
 

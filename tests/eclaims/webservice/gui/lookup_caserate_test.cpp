@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "lookup_fixture.h"
+#include "eclaims/webservice/gui/lookup_fixture.h"
 
 namespace {
 

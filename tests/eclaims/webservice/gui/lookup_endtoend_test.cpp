@@ -12,8 +12,8 @@
 #include "eclaims/webservice/gui/frmPinVerificationUtility.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
-#include "lookup_fixture.h"
-#include "startup_fixture.h"
+#include "eclaims/webservice/gui/lookup_fixture.h"
+#include "eclaims/startup_fixture.h"
 
 namespace {
 

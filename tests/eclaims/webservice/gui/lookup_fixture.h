@@ -20,8 +20,8 @@
 #include "eclaims/webservice/gui/frmEmployerSearch.h"
 #include "eclaims/webservice/gui/frmPinVerificationUtility.h"
 #include "eclaims/webservice/gui/frmSearchHospital.h"
-#include "facade_fixture.h"
-#include "hospital_fixture.h"  // also: QString in the messages of failed checks
+#include "eclaims/facade_fixture.h"
+#include "eclaims/hospital_fixture.h"  // also: QString in the messages of failed checks
 #include "insurer/server.h"
 #include "platform/xml/xml.h"
 
