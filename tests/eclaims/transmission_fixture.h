@@ -9,10 +9,10 @@
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
-#include "host/app/open_hospital.h"
 #include "eclaims/module_fixture.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
+#include "support/hospital.h"
 #include "support/support.h"
 
 namespace testsupport {
@@ -20,14 +20,13 @@ namespace testsupport {
 struct ClaimsFixture : ::testing::Test {
     Sandbox sandbox;
     TempDir data;
-    host::Hospital hospital;
+    SampleHospital hospital;
     std::shared_ptr<platform::db::Connection> conn;
     std::shared_ptr<FakeUser> user;
     const QDateTime clock{QDate(2026, 3, 14), QTime(10, 30, 0)};
 
     void SetUp() override {
-        host::freshHospitalCopy(data.path());
-        hospital = host::openHospital(data.path());
+        hospital = SampleHospital::open(data.path());
         conn = hospital.connection;
         user = std::make_shared<FakeUser>(conn);
         eclaims::gQueltaUser = user;

@@ -17,6 +17,7 @@
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "host/app/main_job.h"
 #include "host/db/hospital.h"
+#include "support/gui/window.h"
 #include "support/support.h"
 
 // Texts in the messages of failed checks.

@@ -9,6 +9,7 @@
 #include "eclaims/common/service_error.h"
 #include "eclaims/facade_fixture.h"
 #include "platform/os/os.h"
+#include "support/gui/window.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/facade_fixture.h"
 #include "eclaims/hospital_fixture.h"
+#include "support/gui/host_hospital.h"
 #include "host/app/host_objects.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "platform/os/os.h"
@@ -85,7 +86,7 @@ class WindowStandIns {
 // The tests' own admissions, on a day of their own.
 inline const QDate kTestDay(2030, 1, 15);
 
-struct MainWindowFixture : HospitalFixture {
+struct MainWindowFixture : HospitalFixtureOver<HostHospital> {
     std::shared_ptr<FakeComponent> gateway =
         std::make_shared<FakeComponent>("QueltaElectronicClaims");
     std::unique_ptr<components::ScopedProgId> gatewayProgId;
@@ -93,7 +94,7 @@ struct MainWindowFixture : HospitalFixture {
     QPointer<eclaims::frmEClaims> window;
 
     void SetUp() override {
-        HospitalFixture::SetUp();
+        HospitalFixtureOver::SetUp();
         components::registerGateway();
         gatewayProgId = std::make_unique<components::ScopedProgId>("QueltaElectronicClaims",
                                                                    [this] { return gateway; });
@@ -131,7 +132,7 @@ struct MainWindowFixture : HospitalFixture {
         eclaims::gCf4RequiredFrom = QDate();
         eclaims::gEsoaRequiredFrom = QDate();
         gatewayProgId.reset();
-        HospitalFixture::TearDown();
+        HospitalFixtureOver::TearDown();
     }
 
     // An admission of the tests: a patient of the master and an in- or out-patient stay.

@@ -5,6 +5,7 @@
 #include "eclaims/shell/gui/frmPecwsStatus.h"
 #include "eclaims/widgets/window_common.h"
 #include "eclaims/facade_fixture.h"
+#include "support/gui/window.h"
 
 namespace {
 

@@ -15,16 +15,18 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/facade_fixture.h"
 #include "eclaims/hospital_fixture.h"
+#include "support/gui/host_hospital.h"
+#include "support/gui/window.h"
 
 namespace testsupport {
 
-struct ShellWindowFixture : HospitalFixture {
+struct ShellWindowFixture : HospitalFixtureOver<HostHospital> {
     std::shared_ptr<FakeComponent> gateway =
         std::make_shared<FakeComponent>("QueltaElectronicClaims");
     std::unique_ptr<components::ScopedProgId> gatewayProgId;
 
     void SetUp() override {
-        HospitalFixture::SetUp();
+        HospitalFixtureOver::SetUp();
         gatewayProgId = std::make_unique<components::ScopedProgId>("QueltaElectronicClaims",
                                                                    [this] { return gateway; });
         eclaims::gServiceFacade.reset();
@@ -44,7 +46,7 @@ struct ShellWindowFixture : HospitalFixture {
         eclaims::gServiceCredentials = {};
         eclaims::gQueltaClass.reset();
         eclaims::gMedicareType.reset();
-        HospitalFixture::TearDown();
+        HospitalFixtureOver::TearDown();
     }
 
     // Runs `script` on the window of class W when an opener shows it modally; the window is

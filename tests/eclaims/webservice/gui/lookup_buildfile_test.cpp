@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "eclaims/webservice/gui/lookup_fixture.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ using eclaims::FlexGrid;
 using eclaims::frmBuildFileDoctor;
 using eclaims::frmDocAccredicationNumberUtility;
 using testsupport::FakeComponent;
+using testsupport::HospitalFixture;
 using testsupport::rowTexts;
 using testsupport::whenOpened;
 using Build = frmBuildFileDoctor;

@@ -24,6 +24,7 @@
 #include "eclaims/hospital_fixture.h"  // also: QString in the messages of failed checks
 #include "insurer/server.h"
 #include "platform/xml/xml.h"
+#include "support/gui/window.h"
 
 namespace testsupport {
 
