@@ -16,6 +16,7 @@
 #include "host/db/hospital.h"
 #include "platform/db/db.h"
 #include "support/hospital.h"
+#include "support/module.h"
 #include "support/support.h"
 
 // Texts in the messages of failed checks.
@@ -27,7 +28,7 @@ namespace testsupport {
 
 template <class Hospital>
 struct HospitalFixtureOver : ::testing::Test {
-    Sandbox sandbox;
+    ModuleWorld sandbox;
     TempDir data;
     Hospital hospital;
     std::shared_ptr<platform::db::Connection> conn;
@@ -38,17 +39,10 @@ struct HospitalFixtureOver : ::testing::Test {
         eclaims::gQueltaUser = hospital.user;
         conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsProgramSettings");
         eclaims::modLocalDBNewFields::CreateUtilityTable();
-        eclaims::gUtilities.reset();
         eclaims::Utilities().LoadUtilities();
         reloadSwitches();
-        eclaims::gSuffixForPatient = eclaims::gPatientHasSuffix = eclaims::gMemberHasSuffix = false;
     }
-    void TearDown() override {
-        eclaims::gQueltaUser.reset();
-        eclaims::gUtilities.reset();
-        eclaims::gProgramSettings.reset();
-        eclaims::gSuffixForPatient = eclaims::gPatientHasSuffix = eclaims::gMemberHasSuffix = false;
-    }
+    void TearDown() override { sandbox.reset(); }
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }
 
     void reloadSwitches() {

@@ -13,12 +13,13 @@
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "support/hospital.h"
+#include "support/module.h"
 #include "support/support.h"
 
 namespace testsupport {
 
 struct ClaimsFixture : ::testing::Test {
-    Sandbox sandbox;
+    ModuleWorld sandbox;
     TempDir data;
     SampleHospital hospital;
     std::shared_ptr<platform::db::Connection> conn;
@@ -32,21 +33,13 @@ struct ClaimsFixture : ::testing::Test {
         eclaims::gQueltaUser = user;
         conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsProgramSettings");
         reloadSwitches();
-        eclaims::gEClaimsSettings = {};
         eclaims::gEClaimsSettings.HospitalCode = "300571";
         eclaims::gServiceCredentials = {"BGH_WS_USER", "secret", "300571"};
         eclaims::gPatientFilesDb = "Patient_Files";
         eclaims::gPatientDocsTable = "tbPatientEClaimsDocs";
         platform::os::setClock(clock);
     }
-    void TearDown() override {
-        eclaims::gQueltaUser.reset();
-        eclaims::gProgramSettings.reset();
-        eclaims::gEClaimsSettings = {};
-        eclaims::gServiceCredentials = {};
-        eclaims::gPatientFilesDb.clear();
-        eclaims::gPatientDocsTable.clear();
-    }
+    void TearDown() override { sandbox.reset(); }
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }
 
     void reloadSwitches() {

@@ -97,12 +97,6 @@ struct NameSuffixes : StartupFixture {
         StartupFixture::SetUp();
         modLocalDBNewFields::CreateUtilityTable();
         Utilities().LoadUtilities();
-        gSuffixForPatient = gPatientHasSuffix = gMemberHasSuffix = false;
-    }
-    void TearDown() override {
-        gUtilities.reset();
-        gSuffixForPatient = gPatientHasSuffix = gMemberHasSuffix = false;
-        StartupFixture::TearDown();
     }
 };
 

@@ -14,12 +14,7 @@ using testsupport::StartupFixture;
 
 namespace {
 
-struct LookupsTest : StartupFixture {
-    void TearDown() override {
-        gPatientFilesDb.clear();
-        StartupFixture::TearDown();
-    }
-};
+using LookupsTest = StartupFixture;
 
 TEST_F(LookupsTest, PatientFilesDatabaseIsTheOneOfTheServersYearElseThePlainOne) {
     // The sample hospital has Patient_Files and the one of its sample year.

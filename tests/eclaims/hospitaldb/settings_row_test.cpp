@@ -11,12 +11,7 @@ using testsupport::StartupFixture;
 
 namespace {
 
-struct SettingsRowTest : StartupFixture {
-    void TearDown() override {
-        gEClaimsSettings = {};
-        StartupFixture::TearDown();
-    }
-};
+using SettingsRowTest = StartupFixture;
 
 TEST_F(SettingsRowTest, LoadsTheFirstRowOfTheCategoryTrimmedWithTheHospitalNameInUpperCase) {
     addSettings({.department = "D1",

@@ -19,9 +19,6 @@ using testsupport::StartupFixture;
 
 namespace {
 
-void resetModuleState() {
-    UnloadModule();
-}
 
 struct Started {
     QString program;
@@ -35,7 +32,6 @@ struct InitializeTest : StartupFixture {
 
     void SetUp() override {
         StartupFixture::SetUp();
-        resetModuleState();
         entry.setMyQueltaUser(user);
         writeConfig(R"(<?xml version="1.0"?><configuration><system.serviceModel><client>)"
                     R"(<endpoint address="http://127.0.0.1:8099/soap" binding="basic"/>)"
@@ -48,9 +44,10 @@ struct InitializeTest : StartupFixture {
     }
     void TearDown() override {
         setClaimStatusSyncStarter({});
-        resetModuleState();
         StartupFixture::TearDown();
     }
+    // The module as the host first finds it.
+    void resetModuleState() { sandbox.reset(); }
     QString configPath() const {
         return platform::os::joinPath(sandbox.componentFolder(), kGatewayConfigFile);
     }

@@ -12,6 +12,7 @@
 #include "eclaims/webservice/online_check.h"
 #include "eclaims/facade_fixture.h"
 #include "insurer/server.h"
+#include "support/insurer.h"
 
 namespace {
 
@@ -60,10 +61,7 @@ class ProbeServer {
 
 // A loopback address where nothing listens.
 QString closedAddress(const QString& root) {
-    insurer::Server s(root + "/closed");
-    const int port = s.start(0);
-    s.stop();
-    return QString("http://127.0.0.1:%1/claims-service").arg(port);
+    return testsupport::closedInsurerAddress(root + "/closed");
 }
 
 struct OnlineCheck : FacadeFixture {
@@ -74,7 +72,6 @@ struct OnlineCheck : FacadeFixture {
     }
     void TearDown() override {
         eclaims::modUtils::SetHttpProbeTimeouts(saved);
-        eclaims::gGatewayEndpoint.clear();
         FacadeFixture::TearDown();
     }
     // The check with a wait frame that records when it is shown and hidden.

@@ -8,6 +8,7 @@
 #include "components/progid.h"
 #include "eclaims/webservice/ws_translate.h"
 #include "insurer/server.h"
+#include "support/insurer.h"
 #include "support/support.h"
 
 namespace {
@@ -487,8 +488,7 @@ class WebServiceEndToEnd : public ::testing::Test {
   protected:
     void SetUp() override {
         components::registerGateway();
-        server_ = std::make_unique<insurer::Server>(sandbox_.root() + "/insurer");
-        server_->start();
+        server_ = testsupport::startInsurer(sandbox_.root() + "/insurer");
         ASSERT_TRUE(
             insurer::writeGatewayConfig(sandbox_.componentFolder(), server_->endpointAddress()));
         gateway_ = components::createObject("QueltaElectronicClaims");

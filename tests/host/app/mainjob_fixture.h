@@ -10,14 +10,15 @@
 #include <memory>
 #include <ostream>
 
-#include "eclaims/shell/gui/install.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/window_registry.h"
 #include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/shell/gui/install.h"
 #include "host/app/main_job.h"
 #include "host/db/hospital.h"
 #include "support/gui/window.h"
+#include "support/module.h"
 #include "support/support.h"
 
 // Texts in the messages of failed checks.
@@ -28,7 +29,7 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) {
 namespace testsupport {
 
 struct MainJobFixture : ::testing::Test {
-    Sandbox sandbox;
+    ModuleWorld sandbox;
     TempDir data;
     std::unique_ptr<host::MainJob> job;
     int syncStarts = 0;
@@ -59,7 +60,7 @@ struct MainJobFixture : ::testing::Test {
         for (const QPointer<eclaims::frmEClaims>& main : left) delete main.data();
         job.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        eclaims::UnloadModule();
+        sandbox.reset();
         eclaims::UninstallModuleWindows();
         eclaims::setClaimStatusSyncStarter({});
     }

@@ -8,12 +8,13 @@
 #include "host/app/module_startup.h"
 #include "host/app/open_hospital.h"
 #include "platform/os/os.h"
+#include "support/module.h"
 #include "support/support.h"
 
 namespace {
 
 struct ModuleStartup : ::testing::Test {
-    testsupport::Sandbox sandbox;
+    testsupport::ModuleWorld sandbox;
     testsupport::TempDir data;
     QStringList startedWith;
     void SetUp() override {
@@ -26,7 +27,7 @@ struct ModuleStartup : ::testing::Test {
     }
     void TearDown() override {
         eclaims::setClaimStatusSyncStarter({});
-        eclaims::UnloadModule();
+        sandbox.reset();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "eclaims/facade_fixture.h"
 #include "platform/os/os.h"
 #include "eclaims/shell/gui/shellwin_fixture.h"
+#include "support/module.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using platform::ui::Icon;
 using testsupport::FakeComponent;
 
 struct EncryptionTool : ::testing::Test {
-    testsupport::Sandbox sandbox;
+    testsupport::ModuleWorld sandbox;
     testsupport::TempDir keys;
     ScopedProgId pdf{"QueltaeClaimsPDF",
                      [] { return std::make_shared<components::PdfCryptObject>(); }};
@@ -29,13 +30,10 @@ struct EncryptionTool : ::testing::Test {
                      [] { return std::make_shared<components::XmlCryptObject>(); }};
     const QString kXml = "<CLAIMS pHospitalCode=\"300571\"><CLAIM pClaimNumber=\"1\"/></CLAIMS>";
 
-    void SetUp() override {
-        eclaims::gEClaimsSettings = {};
-        eclaims::gEClaimsSettings.XmlEncryptDecryptPw = "Bgh-payload-2026";
-    }
+    void SetUp() override { eclaims::gEClaimsSettings.XmlEncryptDecryptPw = "Bgh-payload-2026"; }
     void TearDown() override {
         frmEncrypt::release();
-        eclaims::gEClaimsSettings = {};
+        sandbox.reset();
     }
     frmEncrypt& window() { return frmEncrypt::instance(); }
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }

@@ -12,76 +12,30 @@
 #include <QVariantMap>
 #include <memory>
 
+#include <functional>
+#include <vector>
 #include "components/gateway.h"
 #include "components/progid.h"
-#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/clsUtilities.h"
-#include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/script_shell.h"
+#include "eclaims/hospitaldb/settings.h"
+#include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/widgets/window_common.h"
-#include <functional>
-#include <vector>
 
 #include "eclaims/common/window_registry.h"
-#include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/facade_fixture.h"
 #include "eclaims/hospital_fixture.h"
-#include "support/gui/host_hospital.h"
-#include "host/app/host_objects.h"
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
+#include "host/app/host_objects.h"
 #include "platform/os/os.h"
+#include "support/gui/host_hospital.h"
+#include "support/gui/window.h"
 
 namespace testsupport {
-
-// Windows registered under their names that record each opening.
-class WindowStandIns {
-  public:
-    struct Opening {
-        QString name;
-        QVariantMap in;
-    };
-    ~WindowStandIns() {
-        for (const QString& n : names_) eclaims::UnregisterWindow(n);
-        for (const auto& undo : uninstall_) undo();
-    }
-    // Installs a stand-in behind a typed opener that records its opening by the window's name.
-    template <class In, class Out>
-    void add(eclaims::WindowSlot<In, Out>& slot) {
-        uninstall_.push_back([&slot] { slot.Uninstall(); });
-        slot.Install([this, name = slot.Name()](const In&) {
-            openings.append({name, {}});
-            return Out{};
-        });
-    }
-    // Registers a stand-in for `name` that answers `out`; `during` runs while it is open.
-    void add(const QString& name, QVariantMap out = {}, std::function<void()> during = {}) {
-        names_ << name;
-        eclaims::RegisterWindow(name, [this, name, out, during](const QVariantMap& in) {
-            openings.append({name, in});
-            if (during) during();
-            return out;
-        });
-    }
-    QStringList opened() const {
-        QStringList n;
-        for (const Opening& o : openings) n << o.name;
-        return n;
-    }
-    // What the last opening of a window was given (empty when it was not opened).
-    QVariantMap inOf(const QString& name) const {
-        for (auto it = openings.crbegin(); it != openings.crend(); ++it)
-            if (it->name == name) return it->in;
-        return {};
-    }
-    QList<Opening> openings;
-
-  private:
-    QStringList names_;
-    std::vector<std::function<void()>> uninstall_;
-};
 
 // The tests' own admissions, on a day of their own.
 inline const QDate kTestDay(2030, 1, 15);
@@ -107,10 +61,6 @@ struct MainWindowFixture : HospitalFixtureOver<HostHospital> {
         eclaims::gShell = std::make_shared<eclaims::ScriptShell>();
         eclaims::gMedicareType = hospital.memberTypes;
         eclaims::gQueltaClass = hospital.reports;
-        eclaims::gServiceFacade.reset();
-        eclaims::gUserAccess.reset();
-        eclaims::gCf4RequiredFrom = QDate();
-        eclaims::gEsoaRequiredFrom = QDate();
         addAdmissions();
     }
     void TearDown() override {
@@ -120,19 +70,8 @@ struct MainWindowFixture : HospitalFixtureOver<HostHospital> {
             eclaims::frmEClaims::release();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        eclaims::gServiceFacade.reset();
-        eclaims::gUserAccess.reset();
-        eclaims::gShell.reset();
-        eclaims::gMedicareType.reset();
-        eclaims::gQueltaClass.reset();
-        eclaims::gEClaimsSettings = {};
-        eclaims::gServiceCredentials = {};
-        eclaims::gUserCategory.clear();
-        eclaims::gGatewayEndpoint.clear();
-        eclaims::gCf4RequiredFrom = QDate();
-        eclaims::gEsoaRequiredFrom = QDate();
-        gatewayProgId.reset();
         HospitalFixtureOver::TearDown();
+        gatewayProgId.reset();
     }
 
     // An admission of the tests: a patient of the master and an in- or out-patient stay.

@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "components/progid.h"
-#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/globals.h"
-#include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/facade_fixture.h"
 #include "eclaims/hospital_fixture.h"
+#include "eclaims/hospitaldb/settings.h"
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "support/gui/host_hospital.h"
 #include "support/gui/window.h"
 
@@ -29,7 +29,6 @@ struct ShellWindowFixture : HospitalFixtureOver<HostHospital> {
         HospitalFixtureOver::SetUp();
         gatewayProgId = std::make_unique<components::ScopedProgId>("QueltaElectronicClaims",
                                                                    [this] { return gateway; });
-        eclaims::gServiceFacade.reset();
         eclaims::gUserCategory = "HOSPITAL";
         eclaims::gSettingsCategories = eclaims::modLocalDBData::GetSettingsCategories();
         eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
@@ -38,26 +37,15 @@ struct ShellWindowFixture : HospitalFixtureOver<HostHospital> {
         eclaims::gMedicareType = hospital.memberTypes;
     }
     void TearDown() override {
-        eclaims::gServiceFacade.reset();
-        gatewayProgId.reset();
-        eclaims::gUserCategory.clear();
-        eclaims::gSettingsCategories.clear();
-        eclaims::gEClaimsSettings = {};
-        eclaims::gServiceCredentials = {};
-        eclaims::gQueltaClass.reset();
-        eclaims::gMedicareType.reset();
         HospitalFixtureOver::TearDown();
+        gatewayProgId.reset();
     }
 
     // Runs `script` on the window of class W when an opener shows it modally; the window is
     // shown (offscreen) first, as a modal run would.
     template <class W>
     void whenShown(std::function<void(W&)> script) {
-        const QString name = QString::fromLatin1(W::staticMetaObject.className()).section("::", -1);
-        sandbox.modal().onRun(name, [script](QWidget* w) {
-            w->show();
-            script(*static_cast<W*>(w));
-        });
+        whenOpened<W>(sandbox, std::move(script));
     }
 
     // The texts of every message shown so far.

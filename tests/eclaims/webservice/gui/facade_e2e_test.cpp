@@ -15,6 +15,7 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
+#include "support/insurer.h"
 #include "eclaims/startup_fixture.h"
 
 namespace {
@@ -26,10 +27,8 @@ struct FacadeEndToEnd : testsupport::StartupFixture {
         keepSampleConfiguration = true;
         StartupFixture::SetUp();
         components::registerStandardComponents();
-        server = std::make_unique<insurer::Server>(sandbox.root() + "/insurer");
-        const int port = server->start(0);
-        host::pointAtInsurer(*conn, sandbox.componentFolder(),
-                             QString("http://127.0.0.1:%1").arg(port));
+        server = testsupport::startInsurer(sandbox.root() + "/insurer");
+        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
 
         // What start-up settles for the billing office.
         eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
@@ -37,16 +36,10 @@ struct FacadeEndToEnd : testsupport::StartupFixture {
         eclaims::gGatewayEndpoint = server->endpointAddress();
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
-        eclaims::gServiceFacade.reset();
     }
     void TearDown() override {
-        eclaims::gServiceFacade.reset();
-        eclaims::gProgramSettings.reset();
-        eclaims::gEClaimsSettings = {};
-        eclaims::gServiceCredentials = {};
-        eclaims::gGatewayEndpoint.clear();
-        server.reset();
         StartupFixture::TearDown();
+        server.reset();
     }
     eclaims::clsServiceFacade& facade() { return eclaims::ServiceFacade(); }
 };

@@ -36,7 +36,6 @@ struct BuildFileWindow : testsupport::HospitalFixture {
         gatewayProgId = std::make_unique<components::ScopedProgId>("QueltaElectronicClaims",
                                                                    [this] { return gateway; });
         eclaims::gServiceCredentials = {"WS_USER", "ws secret", "300571"};
-        eclaims::gServiceFacade.reset();
         gateway->answer("GetDoctorPAN", "9999-8888777-6");
 
         sampleActiveDoctors = count("BUILD_FILE.tbCoDoctor", "Status = 'A'");
@@ -49,10 +48,8 @@ struct BuildFileWindow : testsupport::HospitalFixture {
     }
     void TearDown() override {
         testsupport::releaseLookupWindows();
-        eclaims::gServiceFacade.reset();
-        gatewayProgId.reset();
-        eclaims::gServiceCredentials = {};
         HospitalFixture::TearDown();
+        gatewayProgId.reset();
     }
     void addDoctor(const QString& id, const QString& last, const QString& first,
                    const QString& middle, const QString& tin, const QVariant& pan,

@@ -12,6 +12,7 @@
 #include "eclaims/webservice/gui/frmPinVerificationUtility.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
+#include "support/insurer.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "eclaims/startup_fixture.h"
 
@@ -29,26 +30,18 @@ struct LookupEndToEnd : testsupport::StartupFixture {
         keepSampleConfiguration = true;
         StartupFixture::SetUp();
         components::registerStandardComponents();
-        server = std::make_unique<insurer::Server>(sandbox.root() + "/insurer");
-        const int port = server->start(0);
-        host::pointAtInsurer(*conn, sandbox.componentFolder(),
-                             QString("http://127.0.0.1:%1").arg(port));
+        server = testsupport::startInsurer(sandbox.root() + "/insurer");
+        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
         eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
         eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
         eclaims::gGatewayEndpoint = server->endpointAddress();
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
-        eclaims::gServiceFacade.reset();
     }
     void TearDown() override {
         testsupport::releaseLookupWindows();
-        eclaims::gServiceFacade.reset();
-        eclaims::gProgramSettings.reset();
-        eclaims::gEClaimsSettings = {};
-        eclaims::gServiceCredentials = {};
-        eclaims::gGatewayEndpoint.clear();
-        server.reset();
         StartupFixture::TearDown();
+        server.reset();
     }
 };
 

@@ -13,18 +13,19 @@
 #include "components/gateway_answers.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
-#include "eclaims/widgets/window_common.h"
+#include "eclaims/facade_fixture.h"
+#include "eclaims/hospital_fixture.h"  // also: QString in the messages of failed checks
 #include "eclaims/webservice/gui/frmBuildFileDoctor.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 #include "eclaims/webservice/gui/frmEmployerSearch.h"
 #include "eclaims/webservice/gui/frmPinVerificationUtility.h"
 #include "eclaims/webservice/gui/frmSearchHospital.h"
-#include "eclaims/facade_fixture.h"
-#include "eclaims/hospital_fixture.h"  // also: QString in the messages of failed checks
+#include "eclaims/widgets/window_common.h"
 #include "insurer/server.h"
 #include "platform/xml/xml.h"
 #include "support/gui/window.h"
+#include "support/insurer.h"
 
 namespace testsupport {
 
@@ -47,27 +48,6 @@ inline void releaseLookupWindows() {
     eclaims::frmBuildFileDoctor::release();
 }
 
-// Runs `script` on the window of class W when its opener shows it modally: the window is shown
-// (offscreen) first, so that closing it is seen.
-template <class W>
-void whenOpened(Sandbox& sandbox, std::function<void(W&)> script) {
-    // A window's objectName is its class name.
-    const QString name = QString::fromLatin1(W::staticMetaObject.className()).section("::", -1);
-    sandbox.modal().onRun(name, [script](QWidget* w) {
-        w->show();
-        script(*static_cast<W*>(w));
-    });
-}
-
-// Shows a window offscreen as the active window, so that focus and keys reach it.
-inline void showActive(QWidget& w) {
-    w.show();
-    QApplication::setActiveWindow(&w);
-    w.activateWindow();
-    (void)QTest::qWaitForWindowExposed(&w);
-    QCoreApplication::processEvents();
-}
-
 // The texts of a grid row, columns from..to.
 inline QStringList rowTexts(const eclaims::FlexGrid& grid, int row, int from, int to) {
     QStringList out;
@@ -78,7 +58,6 @@ inline QStringList rowTexts(const eclaims::FlexGrid& grid, int row, int from, in
 struct LookupFixture : FacadeFixture {
     void TearDown() override {
         releaseLookupWindows();
-        eclaims::gGatewayEndpoint.clear();
         FacadeFixture::TearDown();
     }
 
@@ -86,8 +65,7 @@ struct LookupFixture : FacadeFixture {
     // gateway gives the server time.
     void onlineCheckReachable() {
         switchOn(eclaims::OnlineCheckSwitch);
-        probe = std::make_unique<insurer::Server>(sandbox.root() + "/probe");
-        probe->start();
+        probe = startInsurer(sandbox.root() + "/probe");
         eclaims::gGatewayEndpoint = probe->endpointAddress();
         gateway->answer("GetServerDateTime", "03/20/2025 10:00:00");
     }
