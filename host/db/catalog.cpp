@@ -26,8 +26,12 @@ namespace sample {
 
 const std::vector<Step>& steps() {
     static const std::vector<Step> kSteps = {
-        {"member types", fillMemberTypes}, {"employers", fillEmployers},   {"doctors", fillDoctors},
-        {"families", fillFamilies},        {"admissions", fillAdmissions}, {"users", fillUsers},
+        {"member types", fillMemberTypes},
+        {"employers", fillEmployers},
+        {"doctors", fillDoctors},
+        {"families", fillFamilies},
+        {"admissions", fillAdmissions},
+        {"users", fillUsers},
         {"claims settings", fillClaimsSettings},
         {"claim rows", fillClaimRows},
         {"eligibility checks", fillEligibilityChecks},

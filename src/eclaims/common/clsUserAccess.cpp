@@ -1,7 +1,7 @@
 #include "eclaims/common/clsUserAccess.h"
 
-#include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/common/lookup_tables.h"
 
 namespace eclaims {
 

@@ -1,7 +1,7 @@
 #include "eclaims/common/clsUtilities.h"
 
-#include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/common/lookup_tables.h"
 
 namespace eclaims {
 

@@ -11,12 +11,15 @@ LookupTables& tables() {
 }
 }  // namespace
 
-void SetLookupTables(LookupTables t) { tables() = std::move(t); }
+void SetLookupTables(LookupTables t) {
+    tables() = std::move(t);
+}
 
 const LookupTables& CurrentLookupTables() {
     const LookupTables& t = tables();
     if (!t.ProgramSettings || !t.Utilities || !t.UserAccessList)
-        throw std::logic_error("The hospital's switch, rights and utility tables are not installed.");
+        throw std::logic_error(
+            "The hospital's switch, rights and utility tables are not installed.");
     return t;
 }
 

@@ -17,9 +17,13 @@ void RegisterWindow(const QString& name, WindowOpener opener) {
     registry()[name] = std::move(opener);
 }
 
-void UnregisterWindow(const QString& name) { registry().erase(name); }
+void UnregisterWindow(const QString& name) {
+    registry().erase(name);
+}
 
-bool IsWindowRegistered(const QString& name) { return registry().count(name) > 0; }
+bool IsWindowRegistered(const QString& name) {
+    return registry().count(name) > 0;
+}
 
 QString WindowNotInstalledMessage(const QString& name) {
     return QString("The window \"%1\" is not installed.").arg(name);

@@ -1,10 +1,10 @@
 #include "eclaims/hospitaldb/lookups.h"
 
-#include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/lookup_tables.h"
 #include "eclaims/common/modUtils.h"
+#include "eclaims/hospitaldb/modLocalDBData.h"
+#include "eclaims/hospitaldb/save_chain.h"
 
 namespace eclaims::modLocalDBData {
 

@@ -1,9 +1,9 @@
 #include "eclaims/hospitaldb/members.h"
 
-#include "eclaims/hospitaldb/field_reads.h"
-#include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/modUtils.h"
+#include "eclaims/hospitaldb/field_reads.h"
+#include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/records/stored_responses.h"
 
 namespace eclaims::modLocalDBData {

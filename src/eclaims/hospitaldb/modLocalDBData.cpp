@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
+#include "eclaims/hospitaldb/save_chain.h"
 #include "platform/ui/ui.h"
 
 namespace eclaims::modLocalDBData {

@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/common/appversion.h"
+#include "eclaims/hospitaldb/modLocalDBData.h"
 
 namespace eclaims::modLocalDBNewFields {
 

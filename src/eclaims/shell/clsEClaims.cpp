@@ -3,11 +3,6 @@
 #include <QCoreApplication>
 #include <cmath>
 
-#include "eclaims/hospitaldb/claimforms.h"
-#include "eclaims/hospitaldb/lookups.h"
-#include "eclaims/hospitaldb/schema_setup.h"
-#include "eclaims/hospitaldb/settings.h"
-#include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/clsUtilities.h"
@@ -15,9 +10,14 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/common/script_shell.h"
 #include "eclaims/common/window_registry.h"
+#include "eclaims/hospitaldb/claimforms.h"
+#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/hospitaldb/schema_setup.h"
+#include "eclaims/hospitaldb/settings.h"
+#include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/shell.h"
-#include "eclaims/webservice/webservice.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/webservice/webservice.h"
 #include "platform/os/os.h"
 #include "platform/xml/xml.h"
 
@@ -25,7 +25,9 @@ namespace eclaims {
 
 namespace db = modLocalDBData;
 
-clsEClaims::clsEClaims() { modLocalDBData::InstallLookupTables(); }
+clsEClaims::clsEClaims() {
+    modLocalDBData::InstallLookupTables();
+}
 
 bool clsEClaims::Initialize() {
     // The module is unloaded with the application: the host's objects (its connection among

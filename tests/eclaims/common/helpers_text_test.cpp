@@ -2,10 +2,10 @@
 
 #include <QRegularExpression>
 
-#include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
+#include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/startup_fixture.h"
 
 using namespace eclaims;

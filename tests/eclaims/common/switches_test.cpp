@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
+#include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/startup_fixture.h"
 
 using namespace eclaims;

@@ -2,8 +2,8 @@
 // doctors' build file.
 
 #include "eclaims/hospitaldb/claimforms.h"
-#include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospital_fixture.h"
+#include "eclaims/hospitaldb/save_chain.h"
 #include "platform/os/os.h"
 
 using namespace eclaims;

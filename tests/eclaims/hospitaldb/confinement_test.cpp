@@ -2,8 +2,8 @@
 // an admission.
 
 #include "eclaims/hospitaldb/confinement.h"
-#include "eclaims/hospitaldb/clsProcedures.h"
 #include "eclaims/hospital_fixture.h"
+#include "eclaims/hospitaldb/clsProcedures.h"
 
 using namespace eclaims;
 using namespace eclaims::modLocalDBData;

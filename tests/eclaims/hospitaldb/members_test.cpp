@@ -2,9 +2,9 @@
 // the readers give back, and the eligibility save kept whole.
 
 #include "eclaims/hospitaldb/members.h"
+#include "eclaims/hospital_fixture.h"
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/records/ws_records.h"
-#include "eclaims/hospital_fixture.h"
 #include "platform/os/os.h"
 
 using namespace eclaims;

@@ -4,8 +4,8 @@
 #include <QFile>
 
 #include "eclaims/hospitaldb/patientfiles.h"
-#include "platform/xml/xml.h"
 #include "eclaims/transmission_fixture.h"
+#include "platform/xml/xml.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

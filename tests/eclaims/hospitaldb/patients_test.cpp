@@ -4,9 +4,9 @@
 #include <QSet>
 #include <thread>
 
-#include "eclaims/hospitaldb/patients.h"
 #include "eclaims/common/modUtils.h"
 #include "eclaims/hospital_fixture.h"
+#include "eclaims/hospitaldb/patients.h"
 #include "host/db/procedures.h"
 #include "platform/os/os.h"
 

@@ -2,11 +2,11 @@
 
 #include <barrier>
 
-#include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/common/globals.h"
-#include "platform/os/os.h"
+#include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/startup_fixture.h"
 #include "eclaims/workstations_fixture.h"
+#include "platform/os/os.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

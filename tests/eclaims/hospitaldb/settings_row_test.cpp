@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/globals.h"
-#include "platform/os/os.h"
+#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/startup_fixture.h"
+#include "platform/os/os.h"
 
 using namespace eclaims;
 namespace db = eclaims::modLocalDBData;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "eclaims/common/appversion.h"
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/userlog.h"
-#include "eclaims/common/appversion.h"
-#include "platform/os/os.h"
 #include "eclaims/startup_fixture.h"
+#include "platform/os/os.h"
 
 using namespace eclaims;
 namespace fields = eclaims::modLocalDBNewFields;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/common/modUtils.h"
+#include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/module_fixture.h"
 
 using namespace eclaims;

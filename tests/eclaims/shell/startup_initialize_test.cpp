@@ -4,21 +4,20 @@
 #include <QFile>
 #include <QThread>
 
-#include "eclaims/shell/claimstatus_sync.h"
-#include "eclaims/shell/clsEClaims.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/script_shell.h"
-#include "platform/os/os.h"
+#include "eclaims/shell/claimstatus_sync.h"
+#include "eclaims/shell/clsEClaims.h"
 #include "eclaims/startup_fixture.h"
+#include "platform/os/os.h"
 
 using namespace eclaims;
 using testsupport::StartupFixture;
 
 namespace {
-
 
 struct Started {
     QString program;

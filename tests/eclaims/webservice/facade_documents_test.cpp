@@ -9,8 +9,8 @@
 #include "components/crypto_components.h"
 #include "components/pdfcrypt.h"
 #include "components/testcert.h"
-#include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/facade_fixture.h"
+#include "eclaims/webservice/claim_document_builder.h"
 #include "platform/os/os.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/common/globals.h"
-#include "eclaims/records/ws_masking.h"
 #include "eclaims/facade_fixture.h"
+#include "eclaims/records/ws_masking.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "eclaims/common/clsProgramSettings.h"
-#include "eclaims/webservice/online_check.h"
 #include "eclaims/facade_fixture.h"
+#include "eclaims/webservice/online_check.h"
 #include "insurer/server.h"
 #include "support/insurer.h"
 

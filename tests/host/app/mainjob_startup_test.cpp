@@ -7,11 +7,11 @@
 #include <QProcess>
 #include <QSet>
 
+#include "eclaims/common/deployment_settings.h"
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/common/deployment_settings.h"
-#include "eclaims/webservice/online_check.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/webservice/online_check.h"
 #include "host/app/mainjob_fixture.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+#include "eclaims/common/globals.h"
+#include "eclaims/common/script_shell.h"
+#include "eclaims/common/window_registry.h"
 #include "eclaims/hospitaldb/seriesnumbers.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
@@ -10,16 +13,13 @@
 #include "eclaims/shell/gui/frmPingServer.h"
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/shell/gui/frmReportEntry.h"
-#include "eclaims/common/globals.h"
 #include "eclaims/shell/insurer_ping.h"
-#include "eclaims/common/script_shell.h"
-#include "eclaims/widgets/window_common.h"
-#include "eclaims/common/window_registry.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmBuildFileDoctor.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmSearchHospital.h"
+#include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 

@@ -5,13 +5,13 @@
 #include <QKeyEvent>
 #include <QStyle>
 
+#include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/claimforms.h"
+#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 #include "eclaims/widgets/hint_filter.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
-#include "eclaims/common/modUtils.h"
 #include "eclaims/widgets/window_common.h"
-#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 #include "ui_frmBuildFileDoctor.h"
 
 namespace eclaims {

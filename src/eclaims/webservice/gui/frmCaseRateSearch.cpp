@@ -4,10 +4,10 @@
 #include <QStyle>
 #include <stdexcept>
 
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/window_common.h"
-#include "eclaims/webservice/clsServiceFacade.h"
 #include "ui_frmCaseRateSearch.h"
 
 namespace eclaims {

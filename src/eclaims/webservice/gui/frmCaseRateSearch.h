@@ -12,8 +12,8 @@
 #include <array>
 #include <memory>
 
-#include "eclaims/widgets/modal_window.h"
 #include "eclaims/records/ws_records.h"
+#include "eclaims/widgets/modal_window.h"
 
 namespace Ui {
 class frmCaseRateSearch;

@@ -1,9 +1,9 @@
 #include "eclaims/webservice/gui/frmSearchHospital.h"
 
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/window_common.h"
-#include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/ui/ui.h"
 #include "ui_frmSearchHospital.h"
 

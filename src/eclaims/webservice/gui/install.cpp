@@ -11,8 +11,9 @@ void InstallWebServiceWindows() {
         return CaseRateSearchOutput{frmCaseRateSearch::Open(in.SearchType, in.KeyWords).result};
     });
     // The window is kept: the next look-up reuses it with the new doctor.
-    DoctorNumberWindow.Install(
-        [](const DoctorInfo& doctor) { return frmDocAccredicationNumberUtility::Open(doctor, true); });
+    DoctorNumberWindow.Install([](const DoctorInfo& doctor) {
+        return frmDocAccredicationNumberUtility::Open(doctor, true);
+    });
 }
 
 void UninstallWebServiceWindows() {

@@ -8,10 +8,10 @@
 #include "components/progid.h"
 #include "components/testcert.h"
 #include "components/xmlcrypt.h"
-#include "eclaims/shell/gui/frmEncrypt.h"
 #include "eclaims/facade_fixture.h"
-#include "platform/os/os.h"
+#include "eclaims/shell/gui/frmEncrypt.h"
 #include "eclaims/shell/gui/shellwin_fixture.h"
+#include "platform/os/os.h"
 #include "support/module.h"
 
 namespace {

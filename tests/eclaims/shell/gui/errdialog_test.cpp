@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "eclaims/common/deployment_settings.h"
-#include "eclaims/shell/gui/frmErrMessage.h"
 #include "eclaims/common/service_error.h"
 #include "eclaims/facade_fixture.h"
+#include "eclaims/shell/gui/frmErrMessage.h"
 #include "platform/os/os.h"
 #include "support/gui/window.h"
 

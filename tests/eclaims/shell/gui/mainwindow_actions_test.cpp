@@ -5,8 +5,8 @@
 #include <QCloseEvent>
 #include <QImage>
 
-#include "eclaims/widgets/window_common.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
+#include "eclaims/widgets/window_common.h"
 #include "platform/ui/top_level_window.h"
 
 namespace {
@@ -350,10 +350,10 @@ TEST_F(MainWindowActions, TabGoesThroughTheControlsInTheirDesignedOrder) {
     turnOn(eclaims::StandAloneSwitch);
     turnOn(eclaims::SearchCriteriaSwitch);
     frmEClaims& w = openWindow();
-    const QStringList designed{"cmbPatientType", "cmdDisplay",   "dtpAdmitted",  "txtAdmNumber",
-                               "txtFirstName",   "txtMiddleName", "chkByAdmNum",  "optCriteria_0",
+    const QStringList designed{"cmbPatientType", "cmdDisplay",     "dtpAdmitted", "txtAdmNumber",
+                               "txtFirstName",   "txtMiddleName",  "chkByAdmNum", "optCriteria_0",
                                "optOrderBy_0",   "grdPatientList", "cmdAction_0", "cmdDataEntry",
-                               "cmdAction_1",    "cmdAction_2",   "cmdAction_3",  "cmdAction_5",
+                               "cmdAction_1",    "cmdAction_2",    "cmdAction_3", "cmdAction_5",
                                "cmdAction_4"};
     // One round of the focus chain from the first control, the designed stops in the order met.
     QStringList met;

@@ -11,9 +11,9 @@
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmPingServer.h"
 #include "eclaims/shell/gui/frmReport.h"
+#include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
-#include "eclaims/shell/gui/mainwindow_fixture.h"
 
 namespace {
 

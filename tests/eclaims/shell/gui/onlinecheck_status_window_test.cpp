@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "eclaims/facade_fixture.h"
 #include "eclaims/shell/gui/frmPecwsStatus.h"
 #include "eclaims/widgets/window_common.h"
-#include "eclaims/facade_fixture.h"
 #include "support/gui/window.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/install.h"
+#include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/shell/shell.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
-#include "eclaims/shell/gui/mainwindow_fixture.h"
 
 namespace {
 

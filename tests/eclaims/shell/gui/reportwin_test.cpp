@@ -6,8 +6,8 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/shell/gui/frmReportEntry.h"
-#include "platform/os/os.h"
 #include "eclaims/shell/gui/shellwin_fixture.h"
+#include "platform/os/os.h"
 
 namespace {
 

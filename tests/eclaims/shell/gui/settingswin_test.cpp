@@ -10,8 +10,8 @@
 
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmServerList.h"
-#include "eclaims/widgets/window_common.h"
 #include "eclaims/shell/gui/shellwin_fixture.h"
+#include "eclaims/widgets/window_common.h"
 
 namespace {
 

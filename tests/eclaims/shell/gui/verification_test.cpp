@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "eclaims/hospitaldb/userlog.h"
 #include "eclaims/common/appversion.h"
+#include "eclaims/hospitaldb/userlog.h"
 #include "eclaims/shell/gui/frmVerificationPrompt.h"
-#include "platform/os/os.h"
 #include "eclaims/shell/gui/shellwin_fixture.h"
+#include "platform/os/os.h"
 
 namespace {
 

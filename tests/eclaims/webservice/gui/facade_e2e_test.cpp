@@ -8,15 +8,15 @@
 
 #include "components/components.h"
 #include "components/gateway.h"
-#include "eclaims/hospitaldb/settings.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
-#include "eclaims/webservice/online_check.h"
+#include "eclaims/hospitaldb/settings.h"
+#include "eclaims/startup_fixture.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/webservice/online_check.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
 #include "support/insurer.h"
-#include "eclaims/startup_fixture.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/startup_fixture.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmPinVerificationUtility.h"
+#include "eclaims/webservice/gui/lookup_fixture.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
 #include "support/insurer.h"
-#include "eclaims/webservice/gui/lookup_fixture.h"
-#include "eclaims/startup_fixture.h"
 
 namespace {
 
