@@ -15,6 +15,7 @@ namespace eclaims {
 struct CaseRateSearchInput {
     qint16 SearchType = 0;
     QString KeyWords;
+    bool ViewOnly = false;  // Select hidden: the rates are only looked at
 };
 struct CaseRateSearchOutput {
     QStringList result;  // the chosen case rate's texts; empty when nothing was chosen
@@ -25,5 +26,10 @@ extern WindowSlot<CaseRateSearchInput, CaseRateSearchOutput> CaseRateSearchWindo
 // "Doctor Accreditation Number Utility" over the doctor given (the window is kept between
 // openings); answers the doctor with the accreditation number the insurer gave, if any.
 extern WindowSlot<DoctorInfo, DoctorInfo> DoctorNumberWindow;
+
+// "Search Hospital", modal; only shows the accredited hospitals found.
+extern WindowSlot<NoWindowData, NoWindowData> HospitalSearchWindow;
+// "Doctor's Build File", modal.
+extern WindowSlot<NoWindowData, NoWindowData> BuildFileDoctorWindow;
 
 }  // namespace eclaims

@@ -16,9 +16,7 @@
 #include "eclaims/shell/insurer_ping.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "eclaims/webservice/gui/frmBuildFileDoctor.h"
-#include "eclaims/webservice/gui/frmCaseRateSearch.h"
-#include "eclaims/webservice/gui/frmSearchHospital.h"
+#include "eclaims/webservice/webservice.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
@@ -50,12 +48,12 @@ void frmEClaims::mnuPatientRegistration_Click() {
 }
 
 void frmEClaims::mnuCheckHospital_Click() {
-    frmSearchHospital::Open();
+    HospitalSearchWindow.Open();
 }
 
 void frmEClaims::mnuSearchCaseRates_Click() {
     // Only looked at: Select is hidden and nothing is read back.
-    (void)frmCaseRateSearch::Open(0, QString(), true);
+    CaseRateSearchWindow.Open({.SearchType = 0, .KeyWords = QString(), .ViewOnly = true});
 }
 
 void frmEClaims::mnuImportClaimsXml_Click() {
@@ -74,7 +72,7 @@ void frmEClaims::mnuSystemSettings_Click() {
 }
 
 void frmEClaims::mnuDocAccreditation_Click() {
-    frmBuildFileDoctor::Open();
+    BuildFileDoctorWindow.Open();
 }
 
 void frmEClaims::mnuPecwsStatus_Click() {

@@ -28,6 +28,7 @@
 #include "eclaims/common/window_registry.h"
 #include "eclaims/facade_fixture.h"
 #include "eclaims/hospital_fixture.h"
+#include "eclaims/shell/gui/install.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "host/app/host_objects.h"
@@ -61,9 +62,12 @@ struct MainWindowFixture : HospitalFixtureOver<HostHospital> {
         eclaims::gShell = std::make_shared<eclaims::ScriptShell>();
         eclaims::gMedicareType = hospital.memberTypes;
         eclaims::gQueltaClass = hospital.reports;
+        // The look-up windows the menus open, as the host installs them.
+        eclaims::InstallModuleWindows();
         addAdmissions();
     }
     void TearDown() override {
+        eclaims::UninstallModuleWindows();
         closeWindow();
         if (eclaims::frmEClaims::exists()) {
             eclaims::frmEClaims::instance().hide();

@@ -18,10 +18,7 @@ using eclaims::frmEClaims;
 
 struct Openers : testsupport::MainWindowFixture {
     clsEClaims module;
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        eclaims::InstallModuleWindows();
-    }
+    void SetUp() override { MainWindowFixture::SetUp(); }
     void TearDown() override {
         // The main window an opener left open on its own.
         for (QWidget* w : QApplication::topLevelWidgets())
