@@ -14,34 +14,20 @@
 
 namespace {
 
-const QVariantList kRequest = {"BGH_WS_USER",
-                               "Bgh-ws-2026",
-                               "300571",
-                               "190512345678",
-                               "DELA CRUZ",
-                               "JUAN",
-                               "SANTOS",
-                               "JR.",
-                               "03-15-1980",
-                               "123 RIZAL ST",
-                               "4027",
-                               "M",
-                               "03-10-2025",
-                               "03-12-2025",
-                               "DELA CRUZ",
-                               "JUAN",
-                               "SANTOS",
-                               "JR.",
-                               "03-15-1980",
-                               "M",
-                               "S",
-                               "200000000011",
-                               "MABUHAY",
-                               "",
-                               "0",
-                               "0",
-                               "1",
-                               "N"};
+const QVariantList kRequest = {"BGH_WS_USER", "Bgh-ws-2026",
+                               "300571",      "190512345678",
+                               "DELA CRUZ",   "JUAN",
+                               "SANTOS",      "JR.",
+                               "03-15-1980",  "123 RIZAL ST",
+                               "4027",        "M",
+                               "03-10-2025",  "03-12-2025",
+                               "DELA CRUZ",   "JUAN",
+                               "SANTOS",      "JR.",
+                               "03-15-1980",  "M",
+                               "S",           "200000000011",
+                               "MABUHAY",     "",
+                               "0",           "0",
+                               "1",           "N"};
 
 void BM_EligibilityRoundTrip(benchmark::State& state) {
     QTemporaryDir dir;

@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <map>
 
+#include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/patients.h"
-#include "eclaims/shell/globals.h"
-#include "host/hospital.h"
-#include "host/host_objects.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
 #include "platform/db/db.h"
 
 namespace {

@@ -11,12 +11,13 @@
 
 #include "components/gateway.h"
 #include "components/progid.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/service_error.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/service_error.h"
+#include "eclaims/module_fixture.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "module_fixture.h"
 #include "platform/db/db.h"
+#include "support/module.h"
 #include "support/support.h"
 
 namespace testsupport {
@@ -82,7 +83,7 @@ inline QStringList texts(const QVariantList& values) {
 }
 
 struct FacadeFixture : ::testing::Test {
-    Sandbox sandbox;
+    ModuleWorld sandbox;
     std::shared_ptr<FakeComponent> gateway =
         std::make_shared<FakeComponent>("QueltaElectronicClaims");
     std::unique_ptr<components::ScopedProgId> gatewayProgId;
@@ -93,7 +94,6 @@ struct FacadeFixture : ::testing::Test {
         components::registerGateway();  // the answer classes
         gatewayProgId = std::make_unique<components::ScopedProgId>("QueltaElectronicClaims",
                                                                    [this] { return gateway; });
-        eclaims::gEClaimsSettings = {};
         eclaims::gEClaimsSettings.HospitalCode = "300571";
         eclaims::gEClaimsSettings.XmlEncryptDecryptPw = "payload pw";
         eclaims::gEClaimsSettings.IsEncryptXmlPayLoadData = true;
@@ -103,20 +103,13 @@ struct FacadeFixture : ::testing::Test {
         eclaims::gEClaimsSettings.PdfCloudStorageUserPw = "store pw";
         eclaims::gEClaimsSettings.CloudDescription = "SUPPORTING DOCUMENT";
         eclaims::gServiceCredentials = {"WS_USER", "ws secret", "300571"};
-        eclaims::gServiceErrorDialog = false;
-        eclaims::gServiceFacade.reset();
         eclaims::modUtils::SetServiceErrorPresenter([this](qint16 type, const QString& text) {
             dialogs.append({type, text});
         });
     }
     void TearDown() override {
-        eclaims::gServiceFacade.reset();
-        eclaims::gProgramSettings.reset();
-        if (switchDb) eclaims::gQueltaUser.reset();
+        sandbox.reset();
         eclaims::modUtils::SetServiceErrorPresenter({});
-        eclaims::gEClaimsSettings = {};
-        eclaims::gServiceCredentials = {};
-        eclaims::gServiceErrorDialog = false;
         gatewayProgId.reset();
     }
 

@@ -2,18 +2,21 @@
 // A module test over a fresh copy of the sample hospital opened as the host opens it: its
 // stored procedures registered and its user installed as the module's gQueltaUser. The name
 // suffixes are loaded and every switch is off; a test turns on the switches it needs.
+// HospitalFixture takes the sample hospital's own world, which needs no widget; a window test
+// that uses the host's objects takes HospitalFixtureOver<HostHospital>.
 
 #include <QStringList>
 #include <ostream>
 
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/clsUtilities.h"
+#include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/schema_setup.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/clsUtilities.h"
-#include "eclaims/shell/globals.h"
-#include "host/hospital.h"
-#include "host/host_objects.h"
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
+#include "support/hospital.h"
+#include "support/module.h"
 #include "support/support.h"
 
 // Texts in the messages of failed checks.
@@ -23,30 +26,23 @@ inline std::ostream& operator<<(std::ostream& os, const QString& s) {
 
 namespace testsupport {
 
-struct HospitalFixture : ::testing::Test {
-    Sandbox sandbox;
+template <class Hospital>
+struct HospitalFixtureOver : ::testing::Test {
+    ModuleWorld sandbox;
     TempDir data;
-    host::Hospital hospital;
+    Hospital hospital;
     std::shared_ptr<platform::db::Connection> conn;
 
     void SetUp() override {
-        host::freshHospitalCopy(data.path());
-        hospital = host::openHospital(data.path());
+        hospital = Hospital::open(data.path());
         conn = hospital.connection;
         eclaims::gQueltaUser = hospital.user;
         conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsProgramSettings");
         eclaims::modLocalDBNewFields::CreateUtilityTable();
-        eclaims::gUtilities.reset();
         eclaims::Utilities().LoadUtilities();
         reloadSwitches();
-        eclaims::gSuffixForPatient = eclaims::gPatientHasSuffix = eclaims::gMemberHasSuffix = false;
     }
-    void TearDown() override {
-        eclaims::gQueltaUser.reset();
-        eclaims::gUtilities.reset();
-        eclaims::gProgramSettings.reset();
-        eclaims::gSuffixForPatient = eclaims::gPatientHasSuffix = eclaims::gMemberHasSuffix = false;
-    }
+    void TearDown() override { sandbox.reset(); }
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }
 
     void reloadSwitches() {
@@ -93,5 +89,7 @@ struct HospitalFixture : ::testing::Test {
         return calls;
     }
 };
+
+using HospitalFixture = HospitalFixtureOver<SampleHospital>;
 
 }  // namespace testsupport

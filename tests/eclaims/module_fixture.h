@@ -1,11 +1,12 @@
 #pragma once
-// A module test's world: a sandbox (folders, scripted ui) and a host user over a fresh
-// connection, installed as the module's gQueltaUser.
+// A module test's world: the module's world (folders, scripted ui, the module unloaded before and
+// after) and a host user over a fresh connection, installed as the module's gQueltaUser.
 
 #include <gtest/gtest.h>
 
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/globals.h"
 #include "platform/db/db.h"
+#include "support/module.h"
 #include "support/support.h"
 
 namespace testsupport {
@@ -26,12 +27,12 @@ class FakeUser : public eclaims::IQueltaUser {
 };
 
 struct ModuleFixture : ::testing::Test {
-    Sandbox sandbox;
+    ModuleWorld sandbox;
     TempDir data;
     std::shared_ptr<platform::db::Connection> conn = platform::db::Connection::open(data.path());
     std::shared_ptr<FakeUser> user = std::make_shared<FakeUser>(conn);
     void SetUp() override { eclaims::gQueltaUser = user; }
-    void TearDown() override { eclaims::gQueltaUser.reset(); }
+    void TearDown() override { sandbox.reset(); }
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }
 };
 

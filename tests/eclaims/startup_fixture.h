@@ -6,9 +6,10 @@
 
 #include <QDateTime>
 
-#include "host/hospital.h"
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
+#include "support/module.h"
 #include "support/support.h"
 
 namespace testsupport {
@@ -19,7 +20,7 @@ inline std::shared_ptr<platform::db::Connection> openHospitalCopy(const QString&
 }
 
 struct StartupFixture : ::testing::Test {
-    Sandbox sandbox;
+    ModuleWorld sandbox;
     TempDir data;
     std::shared_ptr<platform::db::Connection> conn = openHospitalCopy(data.path());
     std::shared_ptr<FakeUser> user = std::make_shared<FakeUser>(conn);
@@ -38,7 +39,7 @@ struct StartupFixture : ::testing::Test {
         }
         eclaims::gQueltaUser = user;
     }
-    void TearDown() override { eclaims::gQueltaUser.reset(); }
+    void TearDown() override { sandbox.reset(); }
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }
 
     struct SettingsRow {

@@ -7,47 +7,39 @@
 #include <QDateTime>
 #include <QStringList>
 
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
-#include "host/hospital.h"
-#include "module_fixture.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/module_fixture.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
+#include "support/hospital.h"
+#include "support/module.h"
 #include "support/support.h"
 
 namespace testsupport {
 
 struct ClaimsFixture : ::testing::Test {
-    Sandbox sandbox;
+    ModuleWorld sandbox;
     TempDir data;
-    host::Hospital hospital;
+    SampleHospital hospital;
     std::shared_ptr<platform::db::Connection> conn;
     std::shared_ptr<FakeUser> user;
     const QDateTime clock{QDate(2026, 3, 14), QTime(10, 30, 0)};
 
     void SetUp() override {
-        host::freshHospitalCopy(data.path());
-        hospital = host::openHospital(data.path());
+        hospital = SampleHospital::open(data.path());
         conn = hospital.connection;
         user = std::make_shared<FakeUser>(conn);
         eclaims::gQueltaUser = user;
         conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsProgramSettings");
         reloadSwitches();
-        eclaims::gEClaimsSettings = {};
         eclaims::gEClaimsSettings.HospitalCode = "300571";
         eclaims::gServiceCredentials = {"BGH_WS_USER", "secret", "300571"};
         eclaims::gPatientFilesDb = "Patient_Files";
         eclaims::gPatientDocsTable = "tbPatientEClaimsDocs";
         platform::os::setClock(clock);
     }
-    void TearDown() override {
-        eclaims::gQueltaUser.reset();
-        eclaims::gProgramSettings.reset();
-        eclaims::gEClaimsSettings = {};
-        eclaims::gServiceCredentials = {};
-        eclaims::gPatientFilesDb.clear();
-        eclaims::gPatientDocsTable.clear();
-    }
+    void TearDown() override { sandbox.reset(); }
     platform::ui::ScriptedService& ui() { return sandbox.ui(); }
 
     void reloadSwitches() {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "module_fixture.h"
+#include "eclaims/module_fixture.h"
 
 namespace testsupport {
 

@@ -6,6 +6,7 @@
 #include "platform/os/os.h"
 #include "platform/ui/modal.h"
 #include "platform/ui/scripted_ui.h"
+#include "support/gui/window.h"
 #include "support/support.h"
 
 namespace os = platform::os;

@@ -1,12 +1,11 @@
-// Test entry: a QApplication on the offscreen platform, so that windows can be built and
-// rendered without a display.
+// Test entry of a program without windows: a core application object, for the event loop and
+// the threads' signals that the module and the stand-ins use.
 #include <gtest/gtest.h>
-#include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("eclaims-tests");
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("eclaims-tests");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

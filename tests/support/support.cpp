@@ -1,14 +1,22 @@
 #include "support.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPixmap>
-#include <QWidget>
 
 #include "platform/os/os.h"
 
 namespace testsupport {
+
+namespace {
+Sandbox::ModalHooks& modalHooks() {
+    static Sandbox::ModalHooks hooks;
+    return hooks;
+}
+}  // namespace
+
+void Sandbox::setModalHooks(ModalHooks hooks) {
+    modalHooks() = hooks;
+}
 
 TempDir::TempDir() {
     dir_.setAutoRemove(true);
@@ -16,7 +24,7 @@ TempDir::TempDir() {
 
 Sandbox::Sandbox()
     : ui_(std::make_shared<platform::ui::ScriptedService>()),
-      modal_(std::make_shared<platform::ui::ScriptedModalRunner>()) {
+      modal_(modalHooks().install ? modalHooks().install() : nullptr) {
     namespace os = platform::os;
     QDir(root()).mkpath("component");
     QDir(root()).mkpath("documents");
@@ -28,7 +36,6 @@ Sandbox::Sandbox()
     os::setSpecialFolder(os::SpecialFolder::AppData, tmp_.file("appdata"));
     os::setUserSettingsFile(tmp_.file("user-settings.ini"));
     platform::ui::install(ui_);
-    platform::ui::installModalRunner(modal_);
 }
 
 Sandbox::~Sandbox() {
@@ -42,7 +49,7 @@ Sandbox::~Sandbox() {
     os::setDesktopOpener({});
     os::setProgramStarter({});
     platform::ui::install(nullptr);
-    platform::ui::installModalRunner(nullptr);
+    if (modal_ && modalHooks().uninstall) modalHooks().uninstall();
 }
 
 QString Sandbox::componentFolder() const {
@@ -59,15 +66,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
-}
-
-QString saveScreenshot(QWidget* w, const QString& name) {
-    if (!w) return {};
-    if (!w->isVisible()) w->show();
-    QApplication::processEvents();
-    const QString path = buildPath("screenshots/" + name + ".png");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return w->grab().save(path) ? path : QString();
 }
 
 QString sourcePath(const QString& relative) {

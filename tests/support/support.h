@@ -1,5 +1,6 @@
 #pragma once
-// Shared test helpers.
+// Shared test helpers that need no widget: temporary folders, files, the sandbox with the
+// scripted ui. The window helpers are in support/gui/.
 
 #include <QDir>
 #include <QString>
@@ -7,10 +8,11 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/ui/modal.h"
 #include "platform/ui/scripted_ui.h"
 
-class QWidget;
+namespace platform::ui {
+class ScriptedModalRunner;
+}
 
 namespace testsupport {
 
@@ -26,16 +28,27 @@ class TempDir {
 };
 
 // Points the component folder, the special folders and the user settings store at a fresh
-// temporary folder, installs the scripted ui service and modal runner, and restores all of it
-// (and the real clock) at the end of the scope.
+// temporary folder, installs the scripted ui service and, in a program with windows, the
+// scripted modal runner, and restores all of it (and the real clock) at the end of the scope.
 class Sandbox {
   public:
     Sandbox();
     ~Sandbox();
+    Sandbox(const Sandbox&) = delete;
+    Sandbox& operator=(const Sandbox&) = delete;
     QString root() const { return tmp_.path(); }
     QString componentFolder() const;
     platform::ui::ScriptedService& ui() { return *ui_; }
+    // The scripted modal runner; only a program with windows has one (support/gui/window.h).
     platform::ui::ScriptedModalRunner& modal() { return *modal_; }
+
+    // How a program with windows installs the scripted modal runner in every sandbox: `install`
+    // runs when a sandbox is made and returns the runner, `uninstall` when it goes.
+    struct ModalHooks {
+        std::shared_ptr<platform::ui::ScriptedModalRunner> (*install)() = nullptr;
+        void (*uninstall)() = nullptr;
+    };
+    static void setModalHooks(ModalHooks hooks);
 
   private:
     TempDir tmp_;
@@ -46,10 +59,6 @@ class Sandbox {
 // Reads a whole file (empty when missing).
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
-
-// Renders a window offscreen into <build>/screenshots/<name>.png and returns the path
-// ("" when it could not be written).
-QString saveScreenshot(QWidget* w, const QString& name);
 
 // Source folder of the project and the build folder (for screenshots).
 QString sourcePath(const QString& relative);

@@ -2,10 +2,10 @@
 
 #include <QSet>
 
+#include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/claim_sql.h"
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/globals.h"
 
 namespace eclaims::modLocalDBData {
 

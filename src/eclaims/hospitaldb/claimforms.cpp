@@ -1,9 +1,9 @@
 #include "eclaims/hospitaldb/claimforms.h"
 
+#include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/modUtils.h"
 #include "platform/os/os.h"
 
 namespace eclaims::modLocalDBData {

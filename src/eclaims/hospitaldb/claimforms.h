@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "eclaims/hospitaldb/records.h"
+#include "eclaims/records/person_records.h"
 
 namespace eclaims {
 

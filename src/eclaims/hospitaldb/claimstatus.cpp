@@ -2,13 +2,13 @@
 
 #include <QHash>
 
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/claim_sql.h"
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
 
 namespace eclaims::modLocalDBData {
 

@@ -2,7 +2,7 @@
 
 #include <QDateTime>
 
-#include "eclaims/shell/modUtils.h"
+#include "eclaims/common/modUtils.h"
 #include "platform/os/datetime.h"
 
 namespace eclaims::modLocalDBData {

@@ -1,13 +1,18 @@
 #include "eclaims/hospitaldb/lookups.h"
 
+#include "eclaims/common/globals.h"
+#include "eclaims/common/lookup_tables.h"
+#include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
 
 namespace eclaims::modLocalDBData {
 
 using platform::db::Connection;
+
+void InstallLookupTables() {
+    SetLookupTables({GetProgramSettings, GetUtilities, GetUserAccessList});
+}
 
 QList<UtilityEntry> GetUtilities() {
     return LoadList<UtilityEntry>(

@@ -6,34 +6,18 @@
 #include <QList>
 #include <QString>
 
+#include "eclaims/records/lookup_records.h"
+
 namespace eclaims {
-
-struct UtilityEntry {
-    QString UtilityType;
-    QString UtilityValue;
-};
-
-struct ProgramSettingEntry {
-    QString Id;
-    QString Description;
-};
-
-struct UserAccess {
-    QString AccessId;
-    QString Description;
-    bool CanAccess = false;
-};
-
-struct ServerEntry {
-    QString ServerName;
-    QString ServerUrl;
-    QString ServerType;
-};
 
 namespace modLocalDBData {
 
 // The date from which CF4 clinical records are required when the nursing set-up has none.
 inline constexpr const char* kDefaultCf4RequireStart = "03/01/2019";
+
+// Hands the switch, rights and utility classes of the shared floor their readers (the three
+// below); the entry class does it when it is created.
+void InstallLookupTables();
 
 QList<UtilityEntry> GetUtilities();
 QList<ProgramSettingEntry> GetProgramSettings();

@@ -1,10 +1,10 @@
 #include "eclaims/hospitaldb/members.h"
 
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/modUtils.h"
-#include "eclaims/webservice/stored_responses.h"
+#include "eclaims/records/stored_responses.h"
 
 namespace eclaims::modLocalDBData {
 

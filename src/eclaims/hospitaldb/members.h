@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "eclaims/hospitaldb/records.h"
+#include "eclaims/records/person_records.h"
 
 namespace eclaims {
 

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
 #include "platform/ui/ui.h"
 
 namespace eclaims::modLocalDBData {

@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 
+#include "eclaims/records/list_cap.h"
 #include "platform/db/db.h"
 
 namespace eclaims::modLocalDBData {
@@ -18,7 +19,7 @@ using platform::db::Params;
 using platform::db::Recordset;
 
 // Lists returned by the database layer are indexed by a signed 16-bit number.
-inline constexpr int kMaxListElements = 32767;
+using eclaims::kMaxListElements;
 
 // The open connection of the host's user object, read at the moment of use.
 platform::db::Connection& Db();

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/patients.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 #include "platform/xml/xml.h"

@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-#include "eclaims/hospitaldb/records.h"
+#include "eclaims/records/person_records.h"
 
 namespace eclaims::modLocalDBData {
 

@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "eclaims/common/appversion.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/appversion.h"
 
 namespace eclaims::modLocalDBNewFields {
 

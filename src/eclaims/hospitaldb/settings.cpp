@@ -1,7 +1,7 @@
 #include "eclaims/hospitaldb/settings.h"
 
+#include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/globals.h"
 
 namespace eclaims::modLocalDBData {
 

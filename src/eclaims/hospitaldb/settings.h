@@ -1,6 +1,6 @@
 #pragma once
-// The settings row of a user category (hospital identity, web-service and cloud-storage
-// credentials, payload encryption) and the web-service credentials derived from it.
+// Reading and writing the settings row of a user category (the record is in
+// records/settings.h) and the web-service credentials derived from it.
 //
 // The passwords keep the stored form that the hospital's other workstations read; they are
 // never written to a message, a log or the terminal.
@@ -8,35 +8,10 @@
 #include <QList>
 #include <QString>
 
-#include "eclaims/hospitaldb/service_credentials.h"
+#include "eclaims/records/service_credentials.h"
+#include "eclaims/records/settings.h"
 
 namespace eclaims {
-
-struct EClaimsSettings {
-    QString HospitalEmail;
-    QString HospitalCode;
-    QString SoapUserId;
-    QString SoapUserPw;
-    QString PdfCloudStorageUri;
-    QString PdfCloudStorageUserId;
-    QString PdfCloudStorageUserPw;
-    QString XmlEncryptDecryptPw;
-    QString UserCategory;
-    QString AccreditationNumber;
-    QString CertificateId;
-    bool IsDemoMode = false;
-    bool IsEncryptXmlPayLoadData = false;
-    QString HospitalName;  // upper case
-    QString CloudDescription;
-    QString ClaimStatusCountStorageUri;
-    bool operator==(const EClaimsSettings&) const = default;
-};
-
-struct SettingsCategory {
-    QString DepartmentCode;
-    QString UserCategory;
-    bool operator==(const SettingsCategory&) const = default;
-};
 
 namespace modLocalDBData {
 

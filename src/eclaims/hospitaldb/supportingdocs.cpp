@@ -1,11 +1,11 @@
 #include "eclaims/hospitaldb/supportingdocs.h"
 
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/claim_sql.h"
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/globals.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 

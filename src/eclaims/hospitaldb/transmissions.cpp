@@ -5,8 +5,8 @@
 #include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/save_chain.h"
-#include "eclaims/webservice/stored_responses.h"
-#include "eclaims/webservice/ws_masking.h"
+#include "eclaims/records/stored_responses.h"
+#include "eclaims/records/ws_masking.h"
 #include "platform/os/os.h"
 
 namespace eclaims::modLocalDBData {

@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "eclaims/webservice/ws_records.h"
+#include "eclaims/records/ws_records.h"
 
 namespace eclaims::modLocalDBData {
 

@@ -1,7 +1,7 @@
 #include "eclaims/hospitaldb/userlog.h"
 
+#include "eclaims/common/appversion.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
-#include "eclaims/shell/appversion.h"
 #include "platform/os/os.h"
 
 namespace eclaims::modLocalDBData {

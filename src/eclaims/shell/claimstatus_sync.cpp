@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "eclaims/shell/host_objects.h"
+#include "eclaims/common/host_objects.h"
 #include "platform/os/os.h"
 
 namespace eclaims {

@@ -3,25 +3,31 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/clsUserAccess.h"
+#include "eclaims/common/clsUtilities.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
+#include "eclaims/common/script_shell.h"
+#include "eclaims/common/window_registry.h"
 #include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/shell/claimstatus_sync.h"
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/clsUserAccess.h"
-#include "eclaims/shell/clsUtilities.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
-#include "eclaims/shell/script_shell.h"
-#include "eclaims/shell/window_registry.h"
+#include "eclaims/shell/shell.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/webservice/webservice.h"
 #include "platform/os/os.h"
 #include "platform/xml/xml.h"
 
 namespace eclaims {
 
 namespace db = modLocalDBData;
+
+clsEClaims::clsEClaims() {
+    modLocalDBData::InstallLookupTables();
+}
 
 bool clsEClaims::Initialize() {
     // The module is unloaded with the application: the host's objects (its connection among
@@ -108,7 +114,7 @@ void clsEClaims::UpdateDatabaseSchema() {
 
 void clsEClaims::OpeneClaims() {
     if (!ProgramSettings().IsProgramSettingExists(DashboardSwitch)) {
-        OpenWindow("frmEClaims");
+        MainWindow.Open();
         return;
     }
     // From here on a failing step is skipped and the next one runs.
@@ -127,12 +133,12 @@ void clsEClaims::OpeneClaims() {
         if (state == QLatin1String(kFormStateDashboard)) OpenWindow("frmDashBoard");
     });
     // Shown last, so it comes to the front.
-    skipping([] { OpenWindow("frmEClaims"); });
+    skipping([] { MainWindow.Open(); });
 }
 
 void clsEClaims::OpenEClaimSettings() {
     if (!requireHost(gQueltaUser).checkusersettings()) return;
-    OpenWindow("frmEClaimSettings");
+    SettingsWindow.Open();
 }
 
 void clsEClaims::OpenVoucherDetails() {
@@ -140,9 +146,7 @@ void clsEClaims::OpenVoucherDetails() {
 }
 
 QStringList clsEClaims::OpenCaseRateSearch(qint16 SearchType, const QString& KeyWords) {
-    const QVariantMap out =
-        OpenWindow("frmCaseRateSearch", {{"SearchType", SearchType}, {"KeyWords", KeyWords}});
-    QStringList result = out.value("result").toStringList();
+    QStringList result = CaseRateSearchWindow.Open({SearchType, KeyWords}).result;
     // The host reads the choice by index: it always has every text.
     while (result.size() < kCaseRateResultTexts) result << QString();
     return result;
@@ -190,14 +194,14 @@ QStringList clsEClaims::IsDoctorAccredited(const QString& DoctorId, const QStrin
 QString clsEClaims::GetDoctorPAN(const QString& pTin, const QString& pLastName,
                                  const QString& pFirstName, const QString& pMiddleName,
                                  const QString& pSuffix, const QString& pBirthDate) {
-    const QVariantMap out =
-        OpenWindow("frmDocAccredicationNumberUtility", {{"TaxNumber", pTin},
-                                                        {"LastName", pLastName},
-                                                        {"FirstName", pFirstName},
-                                                        {"MiddleName", pMiddleName},
-                                                        {"Suffix", pSuffix},
-                                                        {"BirthDate", pBirthDate}});
-    return out.value("PhilHealthNum").toString();
+    DoctorInfo doctor;
+    doctor.TaxNumber = pTin;
+    doctor.Doctor.LastName = pLastName;
+    doctor.Doctor.FirstName = pFirstName;
+    doctor.Doctor.MiddleName = pMiddleName;
+    doctor.Doctor.Suffix = pSuffix;
+    doctor.Doctor.BirthDate = pBirthDate;
+    return DoctorNumberWindow.Open(doctor).PhilHealthNum;
 }
 
 qint16 ToInteger16(const QString& text) {

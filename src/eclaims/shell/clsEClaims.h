@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <memory>
 
-#include "eclaims/shell/host_objects.h"
+#include "eclaims/common/host_objects.h"
 
 namespace eclaims {
 
@@ -24,6 +24,10 @@ inline constexpr const char* kDefaultUserCategory = "HOSPITAL";
 
 class clsEClaims {
   public:
+    // Hands the hospital database's readers to the shared floor, so the switches, rights and
+    // utility values can load (also when the host creates those classes itself).
+    clsEClaims();
+
     // ---- properties, in interface order ----
     std::shared_ptr<IQueltaUser> MyQueltaUser() const { return queltaUser_; }
     void setMyQueltaUser(std::shared_ptr<IQueltaUser> v) { queltaUser_ = std::move(v); }

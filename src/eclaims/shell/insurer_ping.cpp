@@ -6,8 +6,8 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "eclaims/shell/deployment_settings.h"
-#include "eclaims/shell/globals.h"
+#include "eclaims/common/deployment_settings.h"
+#include "eclaims/common/globals.h"
 
 namespace eclaims::modUtils {
 

@@ -1,14 +1,16 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 
 #include <exception>
+#include <optional>
 
-#include "eclaims/shell/clsProgramSettings.h"
-#include "eclaims/shell/deployment_settings.h"
-#include "eclaims/shell/globals.h"
-#include "eclaims/shell/modUtils.h"
-#include "eclaims/shell/service_error.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/deployment_settings.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/common/modUtils.h"
+#include "eclaims/common/service_error.h"
+#include "eclaims/common/value_text.h"
+#include "eclaims/records/ws_masking.h"
 #include "eclaims/webservice/claim_document_builder.h"
-#include "eclaims/webservice/ws_masking.h"
 #include "eclaims/webservice/ws_translate.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
@@ -69,38 +71,11 @@ ObjectPtr answerObject(const QString& member, const QVariant& v) {
 }
 
 QString answerText(const QString& member, const QVariant& v) {
-    if (isObject(v) || v.metaType() == QMetaType::fromType<QVariantList>())
-        throw AutomationError(
-            QStringLiteral("Type mismatch: %1 did not answer a text.").arg(member));
-    if (v.metaType() == QMetaType::fromType<bool>())
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    return v.isValid() ? v.toString() : QString("");
+    return ValueText(v, QStringLiteral("%1 did not answer a text.").arg(member));
 }
 
 bool answerBoolean(const QString& member, const QVariant& v) {
-    switch (v.metaType().id()) {
-        case QMetaType::Bool:
-            return v.toBool();
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-        case QMetaType::Double:
-            return v.toDouble() != 0;
-        case QMetaType::QString: {
-            const QString s = v.toString().trimmed();
-            if (s.compare("true", Qt::CaseInsensitive) == 0) return true;
-            if (s.compare("false", Qt::CaseInsensitive) == 0) return false;
-            bool ok = false;
-            const double n = s.toDouble(&ok);
-            if (ok) return n != 0;
-            break;
-        }
-        default:
-            break;
-    }
+    if (const std::optional<bool> b = ValueBoolean(v)) return *b;
     throw AutomationError(
         QStringLiteral("Type mismatch: %1 did not answer a Boolean.").arg(member));
 }

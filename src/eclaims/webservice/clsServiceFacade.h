@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "components/progid.h"
-#include "eclaims/eligibility/EligibilityRequest.h"
-#include "eclaims/hospitaldb/records.h"
-#include "eclaims/webservice/ws_records.h"
+#include "eclaims/records/EligibilityRequest.h"
+#include "eclaims/records/person_records.h"
+#include "eclaims/records/ws_records.h"
 
 namespace eclaims {
 

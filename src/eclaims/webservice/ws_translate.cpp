@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "eclaims/common/value_text.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "platform/ui/ui.h"
 
@@ -17,19 +18,8 @@ QVariant Get(const ObjectPtr& o, const QString& name) {
     return o->get(name);
 }
 
-// The text form of a value as a late-bound read gives it.
-QString TextOf(const QVariant& v, const QString& name) {
-    if (!v.isValid() || v.isNull()) return QString();
-    if (v.metaType() == QMetaType::fromType<ObjectPtr>() ||
-        v.metaType() == QMetaType::fromType<QVariantList>())
-        throw AutomationError(QStringLiteral("Type mismatch: %1").arg(name));
-    if (v.metaType() == QMetaType::fromType<bool>())
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    return v.toString();
-}
-
 QString Text(const ObjectPtr& o, const QString& name) {
-    return TextOf(Get(o, name), name);
+    return ValueText(Get(o, name), name);
 }
 
 // A nested object that must be there.

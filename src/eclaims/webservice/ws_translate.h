@@ -8,7 +8,7 @@
 // cannot be read raises components::AutomationError, and the caller reports it.
 
 #include "components/progid.h"
-#include "eclaims/webservice/ws_records.h"
+#include "eclaims/records/ws_records.h"
 
 namespace eclaims::modObjectToUdt {
 

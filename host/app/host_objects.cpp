@@ -1,0 +1,146 @@
+#include "host/app/host_objects.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+
+namespace host {
+
+// ---- QueltaUser ---------------------------------------------------------------------------
+
+QueltaUser::QueltaUser(std::shared_ptr<platform::db::Connection> connection)
+    : conn_(std::move(connection)) {}
+
+// ---- QueltaClass --------------------------------------------------------------------------
+
+void QueltaClass::setQueltaUser(std::shared_ptr<eclaims::IQueltaUser> user) {
+    Call c;
+    c.kind = Call::Kind::QueltaUser;
+    c.user = user;
+    calls_.push_back(std::move(c));
+    user_ = std::move(user);
+}
+
+void QueltaClass::setUseDefaultDatabase(bool value) {
+    Call c;
+    c.kind = Call::Kind::UseDefaultDatabase;
+    c.value = value;
+    calls_.push_back(std::move(c));
+    useDefaultDatabase_ = value;
+}
+
+QString QueltaClass::reportPath(const QString& reportFile) {
+    // The report name comes from the caller: only its base name, made safe, becomes the file.
+    QString base = QFileInfo(reportFile).completeBaseName();
+    if (base.isEmpty()) base = QFileInfo(reportFile).fileName();
+    return platform::os::joinPath(
+        platform::os::specialFolder(platform::os::SpecialFolder::Documents),
+        platform::os::safeFileName(base) + ".pdf");
+}
+
+void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& arguments) {
+    Call c;
+    c.kind = Call::Kind::OpenMainReport;
+    c.reportFile = reportFile;
+    c.arguments = arguments;
+    calls_.push_back(std::move(c));
+
+    const QString path = reportPath(reportFile);
+    QFile::remove(path);
+    {
+        QPdfWriter writer(path);
+        writer.setTitle(reportFile);
+        writer.setCreator("eclaims-host");
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p;
+        if (!p.begin(&writer))
+            throw eclaims::AutomationError(
+                QString("The report %1 could not be written to %2").arg(reportFile, path));
+        QFont title = p.font();
+        title.setPointSize(14);
+        title.setBold(true);
+        QFont body = p.font();
+        body.setPointSize(10);
+
+        const int pageHeight = writer.height();
+        p.setFont(title);
+        int y = p.fontMetrics().height();
+        p.drawText(0, y, reportFile);
+        y += p.fontMetrics().height();
+        p.setFont(body);
+        const int line = p.fontMetrics().height();
+        for (int i = 0; i < arguments.size(); ++i) {
+            y += line;
+            if (y > pageHeight) {
+                writer.newPage();
+                y = line;
+            }
+            p.drawText(0, y, QString("%1. %2").arg(i + 1).arg(arguments[i]));
+        }
+        if (!p.end())
+            throw eclaims::AutomationError(
+                QString("The report %1 could not be written to %2").arg(reportFile, path));
+    }
+    if (QFileInfo(path).size() <= 0)
+        throw eclaims::AutomationError(
+            QString("The report %1 could not be written to %2").arg(reportFile, path));
+    lastReportPath_ = path;
+}
+
+// ---- MedicareType -------------------------------------------------------------------------
+
+namespace {
+
+class MedicareTypeItem : public eclaims::IMedicareTypeItem {
+  public:
+    explicit MedicareTypeItem(MedicareType::Entry e) : e_(std::move(e)) {}
+    QString TypeName() const override { return e_.typeName; }
+    QString Key() const override { return e_.key; }
+
+  private:
+    MedicareType::Entry e_;
+};
+
+class MedicareTypeCollection : public eclaims::IMedicareTypeCollection {
+  public:
+    explicit MedicareTypeCollection(const std::vector<MedicareType::Entry>& entries) {
+        for (const auto& e : entries) items_.push_back(std::make_shared<MedicareTypeItem>(e));
+    }
+    int count() const override { return int(items_.size()); }
+    std::shared_ptr<eclaims::IMedicareTypeItem> item(int index) const override {
+        if (index < 1 || index > count()) throw eclaims::AutomationError("Subscript out of range");
+        return items_[index - 1];
+    }
+
+  private:
+    std::vector<std::shared_ptr<eclaims::IMedicareTypeItem>> items_;
+};
+
+std::vector<MedicareType::Entry> readMemberTypes(platform::db::Connection& db) {
+    std::vector<MedicareType::Entry> out;
+    platform::db::Recordset rs = db.OpenClient(
+        "SELECT Code, Description FROM MEDICARE.tbMedType ORDER BY CAST(Code AS INTEGER), Code");
+    for (; !rs.eof(); rs.moveNext())
+        out.push_back(
+            {rs.value("Description").toString().trimmed(), rs.value("Code").toString().trimmed()});
+    return out;
+}
+
+}  // namespace
+
+MedicareType::MedicareType(platform::db::Connection& db) : MedicareType(readMemberTypes(db)) {}
+
+MedicareType::MedicareType(std::vector<Entry> entries)
+    : all_(std::make_shared<MedicareTypeCollection>(entries)) {}
+
+std::shared_ptr<eclaims::IMedicareTypeCollection> MedicareType::AllTypes() const {
+    return all_;
+}
+
+}  // namespace host

@@ -1,0 +1,127 @@
+#pragma once
+// The stand-in host's objects that it hands to the claims module.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "eclaims/common/host_objects.h"
+
+namespace platform::db {
+class Connection;
+}
+
+namespace host {
+
+// The logged-in user with the open connection to the hospital's databases.
+class QueltaUser : public eclaims::IQueltaUser {
+  public:
+    explicit QueltaUser(std::shared_ptr<platform::db::Connection> connection);
+
+    std::shared_ptr<platform::db::Connection> SQLConnection() const override { return conn_; }
+    QString EmployeeCode() const override { return employeeCode_; }
+    bool checkusersettings() const override { return checkUserSettings_; }
+    QString ServerName() const override { return serverName_; }
+    QString CompanyName() const override { return companyName_; }
+    QString CompanyAddress() const override { return companyAddress_; }
+
+    void setEmployeeCode(const QString& v) { employeeCode_ = v; }
+    void setCheckusersettings(bool v) { checkUserSettings_ = v; }
+    void setServerName(const QString& v) { serverName_ = v; }
+    void setCompanyName(const QString& v) { companyName_ = v; }
+    void setCompanyAddress(const QString& v) { companyAddress_ = v; }
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+    QString employeeCode_;
+    bool checkUserSettings_ = false;
+    QString serverName_;
+    QString companyName_;
+    QString companyAddress_;
+};
+
+// The report engine. Every call is recorded; a report is written as a PDF listing its name
+// and values into the documents folder, named after the report file.
+class QueltaClass : public eclaims::IQueltaClass {
+  public:
+    struct Call {
+        enum class Kind { QueltaUser, UseDefaultDatabase, OpenMainReport };
+        Kind kind = Kind::OpenMainReport;
+        bool value = false;                          // UseDefaultDatabase
+        std::shared_ptr<eclaims::IQueltaUser> user;  // QueltaUser
+        QString reportFile;                          // OpenMainReport
+        QStringList arguments;                       // OpenMainReport, as passed
+    };
+
+    void setQueltaUser(std::shared_ptr<eclaims::IQueltaUser> user) override;
+    void setUseDefaultDatabase(bool value) override;
+    // Throws eclaims::AutomationError when the report cannot be written.
+    void OpenMainReport(const QString& reportFile, QStringList& arguments) override;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    // Path of the last report written ("" before the first).
+    QString lastReportPath() const { return lastReportPath_; }
+
+    // The PDF file a report is written to.
+    static QString reportPath(const QString& reportFile);
+
+  private:
+    std::vector<Call> calls_;
+    std::shared_ptr<eclaims::IQueltaUser> user_;
+    bool useDefaultDatabase_ = true;
+    QString lastReportPath_;
+};
+
+// The member types of the hospital, in the order of their codes.
+class MedicareType : public eclaims::IMedicareType {
+  public:
+    struct Entry {
+        QString typeName;
+        QString key;
+    };
+    // Reads the member-type table once.
+    explicit MedicareType(platform::db::Connection& db);
+    explicit MedicareType(std::vector<Entry> entries);
+
+    std::shared_ptr<eclaims::IMedicareTypeCollection> AllTypes() const override;
+
+  private:
+    std::shared_ptr<eclaims::IMedicareTypeCollection> all_;
+};
+
+// Host objects the module only stores for now; each keeps the connection for the look-ups it
+// will offer.
+class ConnectedHostObject : public eclaims::IHostObject {
+  public:
+    ConnectedHostObject(QString name, std::shared_ptr<platform::db::Connection> connection)
+        : name_(std::move(name)), conn_(std::move(connection)) {}
+    QString hostObjectName() const override { return name_; }
+
+  protected:
+    const std::shared_ptr<platform::db::Connection>& connection() const { return conn_; }
+
+  private:
+    QString name_;
+    std::shared_ptr<platform::db::Connection> conn_;
+};
+
+#define HOST_OBJECT(Class)                                          \
+    class Class : public ConnectedHostObject {                      \
+      public:                                                       \
+        explicit Class(std::shared_ptr<platform::db::Connection> c) \
+            : ConnectedHostObject(#Class, std::move(c)) {}          \
+    }
+
+HOST_OBJECT(ZipCode);       // ZIP code look-up
+HOST_OBJECT(ListZipCode);   // ZIP code pick list
+HOST_OBJECT(MemberList);    // member pick list
+HOST_OBJECT(Medicare);      // the claim-data object of an admission
+HOST_OBJECT(EmployerList);  // employer pick list
+HOST_OBJECT(Icd10);         // ICD-10 pick list
+HOST_OBJECT(DoctorList);    // doctor pick list
+HOST_OBJECT(Doctor);        // doctor look-up
+
+#undef HOST_OBJECT
+
+}  // namespace host

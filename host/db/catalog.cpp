@@ -1,0 +1,52 @@
+// The lists that later areas of the hospital extend: its stored procedures and the steps
+// of its sample data. (Schema scripts need no list: every file under schema/ runs, in
+// file-name order.) Lists rather than self-registration, because a static library drops
+// objects that nothing references.
+
+#include "host/db/procedures.h"
+#include "host/db/procedures_records.h"
+#include "host/db/procedures_transmission.h"
+#include "host/db/sampledata.h"
+#include "host/db/sampledata_records.h"
+#include "host/db/sampledata_settings.h"
+#include "host/db/sampledata_transmission.h"
+
+namespace host {
+
+void registerProcedures(platform::db::Connection& db) {
+    registerMemberProcedures(db);
+    registerPatientProcedures(db);
+    registerClaimFormProcedures(db);
+    registerConfinementProcedures(db);
+    registerEligibilityProcedures(db);
+    registerTransmissionProcedures(db);
+}
+
+namespace sample {
+
+const std::vector<Step>& steps() {
+    static const std::vector<Step> kSteps = {
+        {"member types", fillMemberTypes},
+        {"employers", fillEmployers},
+        {"doctors", fillDoctors},
+        {"families", fillFamilies},
+        {"admissions", fillAdmissions},
+        {"users", fillUsers},
+        {"claims settings", fillClaimsSettings},
+        {"claim rows", fillClaimRows},
+        {"eligibility checks", fillEligibilityChecks},
+        {"claim forms", fillClaimForms},
+        {"confinement", fillConfinement},
+        {"patient problems", fillPatientProblems},
+        {"document types", fillDocumentTypes},
+        {"transmissions", fillTransmissions},
+        {"claim statuses", fillClaimStatuses},
+        {"supporting documents", fillSupportingDocuments},
+        {"patient documents", fillPatientDocuments},
+        {"document series", fillDocumentSeries},
+    };
+    return kSteps;
+}
+
+}  // namespace sample
+}  // namespace host

@@ -1,0 +1,118 @@
+// The main window's actions on the admission of the grid's current row (eligibility,
+// supporting documents, data entry) and the windows that work on no particular admission
+// (submission, inquiry, vouchers), and Exit.
+
+#include <QVariantMap>
+
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/window_registry.h"
+#include "eclaims/hospitaldb/confinement.h"
+#include "eclaims/hospitaldb/members.h"
+#include "eclaims/hospitaldb/patients.h"
+#include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/widgets/window_common.h"
+#include "platform/ui/top_level_window.h"
+#include "platform/ui/ui.h"
+
+namespace eclaims {
+
+QString frmEClaims::currentCell(int column) const {
+    const int row = grdPatientList->Row();
+    return row >= 1 ? grdPatientList->TextMatrix(row, column) : QString();
+}
+
+void frmEClaims::cmdAction_Click(int Index) {
+    // 1. The patient problem the eligibility check or the documents are for.
+    QString ppCode;
+    QString ppDescription;
+    if (ProgramSettings().IsProgramSettingExists(PatientProblemSwitch) &&
+        (Index == kEligibility || Index == kUploadDocuments)) {
+        const QList<PatientProblem> problems =
+            modLocalDBData::GetPatientProblems(currentCell(kAdmission));
+        if (!problems.isEmpty()) {
+            QVariantList list;
+            for (const PatientProblem& p : problems)
+                list << QVariantMap{{"IdNum", p.IdNum},
+                                    {"PPCode", p.PPCode},
+                                    {"ProblemDescription", p.ProblemDescription},
+                                    {"StartDate", p.StartDate},
+                                    {"EndDate", p.EndDate}};
+            const QVariantMap chosen =
+                OpenWindow("frmProblemSelection", {{"SetPatientProblems", list},
+                                                   {"lblInfo_0", currentCell(kPatientName)},
+                                                   {"lblInfo_1", currentCell(kConfinement)}});
+            ppCode = chosen.value("PPCode").toString();
+            ppDescription = chosen.value("PPDescription").toString();
+        }
+    }
+
+    // 2. The hospital number of the row.
+    const QString hospNum = currentCell(kHospNum);
+
+    // 3. Exit: unloading asks first; on Yes the host's window is asked to close as well.
+    if (Index == kExit) {
+        if (!close()) return;
+        if (!platform::ui::closeTopLevelWindow(kHostWindowTitle))
+            platform::ui::message("Error finding target window handle");
+        return;
+    }
+
+    // 4. The two actions on one admission.
+    if (Index == kEligibility || Index == kUploadDocuments) {
+        const QString idNum = currentCell(kAdmission);
+        const bool withoutAdmission =
+            Index == kEligibility &&
+            ProgramSettings().IsProgramSettingExists(EligibilityWithoutAdmissionSwitch);
+        if (idNum.isEmpty() && !withoutAdmission) {
+            platform::ui::information("Please select patient!");
+            return;
+        }
+        if (Index == kEligibility) {
+            OpenWindow("frmEligibilityCheck",
+                       {{"PPCode", ppCode}, {"PPDescription", ppDescription}, {"IdNumber", idNum}});
+        } else {
+            OpenWindow("frmSupportingDocuments", {{"PPCode", ppCode},
+                                                  {"PPDescription", ppDescription},
+                                                  {"HospNum", hospNum},
+                                                  {"idNum", idNum}});
+        }
+        return;
+    }
+
+    // 5. The windows that work on no particular admission.
+    switch (Index) {
+        case kSubmission:
+            OpenWindow("frmElectronicClaimSubmission");
+            break;
+        case kInquiry:
+            OpenWindow("frmClaimsInquiry");
+            break;
+        case kVouchers:
+            OpenWindow("frmVoucherDetails");
+            break;
+        default:
+            break;
+    }
+}
+
+void frmEClaims::cmdDataEntry_Click() {
+    const QString idNum = currentCell(kAdmission);
+    if (idNum.isEmpty()) {
+        platform::ui::information("Please select patient!");
+        return;
+    }
+    if (!modLocalDBData::HasEligibilityRecord(idNum)) {
+        platform::ui::information("No Member Eligibility Data Found!");
+        return;
+    }
+    const QString hospNum = currentCell(kHospNum);
+    if (ProgramSettings().IsProgramSettingExists(Cf4Switch)) {
+        OpenWindow(
+            "frmCfEntrySelection",
+            {{"HospNum", hospNum}, {"idNum", idNum}, {"PatientName", currentCell(kPatientName)}});
+    } else {
+        OpenWindow("frmDataEntry", {{"HospNum", hospNum}, {"idNum", idNum}});
+    }
+}
+
+}  // namespace eclaims

@@ -1,0 +1,32 @@
+#include "eclaims/shell/gui/install.h"
+
+#include "eclaims/shell/gui/frmEClaimSettings.h"
+#include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/shell/shell.h"
+#include "eclaims/webservice/gui/install.h"
+
+namespace eclaims {
+
+void InstallShellWindows() {
+    MainWindow.Install([](const NoWindowData&) {
+        frmEClaims::Open();
+        return NoWindowData{};
+    });
+    SettingsWindow.Install([](const NoWindowData&) {
+        OpenSettingsWindow();
+        return NoWindowData{};
+    });
+}
+
+void InstallModuleWindows() {
+    InstallWebServiceWindows();
+    InstallShellWindows();
+}
+
+void UninstallModuleWindows() {
+    UninstallWebServiceWindows();
+    MainWindow.Uninstall();
+    SettingsWindow.Uninstall();
+}
+
+}  // namespace eclaims

@@ -1,0 +1,66 @@
+#include "eclaims/widgets/modal_window.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "eclaims/widgets/window_common.h"
+#include "platform/ui/modal.h"
+#include "platform/ui/ui.h"
+
+namespace eclaims {
+
+void ReportWindowError(const std::exception& e) {
+    platform::ui::critical(QString::fromUtf8(e.what()));
+}
+
+void ReportWindowError() {
+    platform::ui::critical(QStringLiteral("Unexpected error"));
+}
+
+ModalWindow::ModalWindow(const QString& objectName, const QString& caption, int widthTwips,
+                         int heightTwips, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    resize(Twips(widthTwips), Twips(heightTwips));
+}
+
+void ModalWindow::Load() {
+    loaded_ = true;
+    Form_Load();
+}
+
+int ModalWindow::ShowModal() {
+    Load();
+    const int result = platform::ui::runModal(this);
+    loaded_ = false;  // a window opened again loads again
+    return result;
+}
+
+QPushButton* ModalWindow::Button(const QString& caption, const QString& objectName,
+                                 QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+void ModalWindow::showEvent(QShowEvent* event) {
+    if (!loaded_) Guarded([this] { Load(); });
+    QDialog::showEvent(event);
+}
+
+void ModalWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace eclaims

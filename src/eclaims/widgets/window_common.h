@@ -1,0 +1,98 @@
+#pragma once
+// What every window of the module shares: twips, the look-up grid with the row semantics of
+// a flex grid (row 0 is the header, data rows from 1, a filled look-up grid ends with one
+// blank row), and the wait frame with its scope.
+
+#include <QFrame>
+#include <QLabel>
+#include <QPoint>
+#include <QTableWidget>
+#include <array>
+
+namespace eclaims {
+
+// Window geometry is given in twips; the screen has 15 twips to the pixel.
+constexpr int Twips(int twips) {
+    return twips / 15;
+}
+
+// A read-only grid addressed as a flex grid: Rows counts the header row, TextMatrix(0, c) is
+// the header, the current row is 1-based (0 when the grid has no data row).
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+  public:
+    explicit FlexGrid(QWidget* parent = nullptr);
+
+    // "<|<Admission#|<Patient Name": one column per '|' piece, the leading '<', '^' or '>'
+    // sets the column's alignment, the rest is the header text.
+    void setFormatString(const QString& format);
+    void setColWidth(int col, int twips);  // 0 hides the column
+    int colWidth(int col) const;
+
+    int Rows() const { return rowCount() + 1; }
+    void setRows(int rows);  // at least 1 (the header)
+    int Cols() const { return columnCount(); }
+    void setCols(int cols) { setColumnCount(cols); }
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+
+    int Row() const;  // the current row, 1-based; 0 when there is none
+    void setRow(int row);
+
+    // Clears every cell and header text, keeping rows and columns.
+    void Clear();
+    void setRedraw(bool on) { setUpdatesEnabled(on); }
+
+    // The look-up grid convention: cleared, drawing on, header and one blank row, format and
+    // widths applied.
+    void resetLookup(const QString& format, const QList<int>& widthsTwips);
+    // Writes a row into the blank last row and grows the grid by one.
+    void appendLookupRow(const QStringList& values);
+    // Data rows of a look-up grid (the blank last row not counted).
+    int lookupRowCount() const { return qMax(0, Rows() - 2); }
+
+  signals:
+    void RowColChange();
+
+  private:
+    QList<Qt::Alignment> align_;
+};
+
+// The frame "PLEASE WAIT." over "PROCESSING..." that a window parks outside its client area
+// and centres on itself during long operations. The window is disabled meanwhile; the frame
+// is drawn in the enabled colours.
+class WaitFrame : public QFrame {
+    Q_OBJECT
+  public:
+    WaitFrame(QWidget* window, QPoint parkTwips = QPoint(4080, 8280));
+    // Disables the window, centres and repaints the frame, hourglass pointer.
+    void showWait();
+    // Enables the window, parks the frame, default pointer.
+    void hideWait();
+    bool isWaiting() const { return waiting_; }
+
+    std::array<QLabel*, 2> lblProcessing{};
+
+  private:
+    void paintAsEnabled();
+
+    QWidget* window_;
+    QPoint park_;
+    bool waiting_ = false;
+};
+
+// The one way a window shows its wait frame around a slow step: shown for the scope and hidden
+// again however the scope is left (an exception, an early return).
+class WaitScope {
+  public:
+    explicit WaitScope(WaitFrame& frame) : frame_(frame) { frame_.showWait(); }
+    ~WaitScope() { frame_.hideWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+  private:
+    WaitFrame& frame_;
+};
+
+}  // namespace eclaims

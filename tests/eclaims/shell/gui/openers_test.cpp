@@ -1,0 +1,307 @@
+// The entry class's window openers and doctor look-ups, as the host calls them after
+// Initialize.
+
+#include <QApplication>
+
+#include "eclaims/shell/clsEClaims.h"
+#include "eclaims/shell/gui/frmEClaimSettings.h"
+#include "eclaims/shell/gui/install.h"
+#include "eclaims/shell/gui/mainwindow_fixture.h"
+#include "eclaims/shell/shell.h"
+#include "eclaims/webservice/gui/frmCaseRateSearch.h"
+#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
+
+namespace {
+
+using eclaims::clsEClaims;
+using eclaims::frmEClaims;
+
+struct Openers : testsupport::MainWindowFixture {
+    clsEClaims module;
+    void SetUp() override { MainWindowFixture::SetUp(); }
+    void TearDown() override {
+        // The main window an opener left open on its own.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<frmEClaims*>(w)) window = main;
+        testsupport::releaseLookupWindows();
+        MainWindowFixture::TearDown();
+        eclaims::UninstallModuleWindows();
+    }
+    QString notInstalled(const char* name) { return eclaims::WindowNotInstalledMessage(name); }
+};
+
+TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
+    const struct {
+        std::function<void()> open;
+        const char* window;
+    } cases[] = {
+        {[&] { module.OpenVoucherDetails(); }, "frmVoucherDetails"},
+        {[&] { module.OpenSupportingDocuments("880001"); }, "frmSupportingDocuments"},
+        {[&] { module.AddPatient(); }, "frmPatientDataEntry"},
+        {[&] { module.OpenEligibilityCheck("880001"); }, "frmEligibilityCheck"},
+        {[&] { module.OpenEligibilityCheck(); }, "frmPatientDataEntry"},
+        {[&] { module.OpeneClaimsXMLGenerator("1", "01/31/2030"); }, "frmXML"},
+        {[&] { module.OpenElectronicClaimSubmission(); }, "frmElectronicClaimSubmission"},
+        {[&] { module.OpenClaimStatus(); }, "frmClaimsInquiry"},
+    };
+    for (const auto& c : cases) {
+        ui().clear();
+        c.open();
+        ASSERT_EQ(ui().shown().size(), 1) << c.window;
+        EXPECT_EQ(ui().last().text, notInstalled(c.window));
+        EXPECT_EQ(ui().last().icon, platform::ui::Icon::Information);
+    }
+    // Under the dashboard switch a missing dashboard is skipped and the main window still opens.
+    turnOn(eclaims::DashboardSwitch);
+    eclaims::gShell->RegWrite(eclaims::kFormStateKey, "DASHBOARD");
+    ui().clear();
+    module.OpeneClaims();
+    EXPECT_EQ(ui().last().text, notInstalled("frmDashBoard"));
+    EXPECT_EQ(sandbox.modal().shownModeless(), (QStringList{"frmEClaims"}));
+}
+
+TEST_F(Openers, TheOpenersHandTheirWindowsWhatTheHostGave) {
+    windows.add("frmSupportingDocuments");
+    windows.add("frmVoucherDetails");
+    windows.add("frmElectronicClaimSubmission");
+    windows.add("frmClaimsInquiry");
+    windows.add("frmXML");
+    module.OpenSupportingDocuments("880001");
+    module.OpenVoucherDetails();
+    module.OpenElectronicClaimSubmission();
+    module.OpenClaimStatus();
+    module.OpeneClaimsXMLGenerator(" 2 ", "01/31/2030");
+    EXPECT_EQ(windows.opened(),
+              (QStringList{"frmSupportingDocuments", "frmVoucherDetails",
+                           "frmElectronicClaimSubmission", "frmClaimsInquiry", "frmXML"}));
+    EXPECT_EQ(windows.inOf("frmSupportingDocuments"), (QVariantMap{{"idNum", "880001"}}));
+    EXPECT_TRUE(windows.inOf("frmVoucherDetails").isEmpty());
+    const QVariantMap xml = windows.inOf("frmXML");
+    EXPECT_EQ(xml.value("MedicType").toInt(), 2);
+    EXPECT_EQ(xml.value("transDate").toString(), "01/31/2030");
+    EXPECT_EQ(xml.value("LinkedMode"), QVariant(false));
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(Openers, TheMemberTypeIsReadAsASixteenBitNumberBeforeTheXmlWindowOpens) {
+    windows.add("frmXML");
+    const struct {
+        const char* text;
+        int value;  // -1000000: refused
+        const char* error;
+    } cases[] = {
+        {"3", 3, ""},
+        {"2.5", 2, ""},
+        {"3.5", 4, ""},
+        {"-32768", -32768, ""},
+        {"32767", 32767, ""},
+        {"32768", -1000000, "Overflow"},
+        {"1e6", -1000000, "Overflow"},
+        {"abc", -1000000, "Type mismatch"},
+        {"", -1000000, "Type mismatch"},
+    };
+    for (const auto& c : cases) {
+        windows.openings.clear();
+        if (c.value == -1000000) {
+            try {
+                module.OpeneClaimsXMLGenerator(c.text, "01/31/2030");
+                ADD_FAILURE() << "accepted " << c.text;
+            } catch (const eclaims::AutomationError& e) {
+                EXPECT_STREQ(e.what(), c.error) << c.text;
+            }
+            EXPECT_TRUE(windows.openings.isEmpty()) << c.text;
+        } else {
+            module.OpeneClaimsXMLGenerator(c.text, "01/31/2030");
+            EXPECT_EQ(windows.inOf("frmXML").value("MedicType").toInt(), c.value) << c.text;
+        }
+    }
+}
+
+TEST_F(Openers, EligibilityWithoutAnAdmissionRegistersThePatientFirst) {
+    windows.add("frmEligibilityCheck");
+    {
+        testsupport::WindowStandIns registration;
+        registration.add("frmPatientDataEntry", {{"idNum", "880010"}});
+        module.OpenEligibilityCheck();
+        EXPECT_EQ(registration.opened(), (QStringList{"frmPatientDataEntry"}));
+        EXPECT_EQ(windows.inOf("frmEligibilityCheck"), (QVariantMap{{"IdNumber", "880010"}}));
+    }
+    {
+        // Registration cancelled: no eligibility window.
+        testsupport::WindowStandIns registration;
+        registration.add("frmPatientDataEntry", {{"idNum", ""}});
+        windows.openings.clear();
+        module.OpenEligibilityCheck("");
+        EXPECT_EQ(registration.opened(), (QStringList{"frmPatientDataEntry"}));
+        EXPECT_TRUE(windows.openings.isEmpty());
+        // An admission given skips the registration.
+        module.OpenEligibilityCheck("880002");
+        EXPECT_EQ(registration.opened().size(), 1);
+        EXPECT_EQ(windows.inOf("frmEligibilityCheck"), (QVariantMap{{"IdNumber", "880002"}}));
+    }
+    windows.add("frmPatientDataEntry");
+    module.AddPatient();
+    EXPECT_EQ(windows.opened().last(), "frmPatientDataEntry");
+}
+
+TEST_F(Openers, OpeneClaimsShowsTheMainWindowAndTheDashboardByTheStoredView) {
+    // Without the dashboard switch the stored view is neither read nor written.
+    module.OpeneClaims();
+    EXPECT_EQ(sandbox.modal().shownModeless(), (QStringList{"frmEClaims"}));
+    EXPECT_FALSE(frmEClaims::exists());  // released, and open on its own
+    QWidget* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<frmEClaims*>(w) && w->isVisible()) shown = w;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(static_cast<frmEClaims*>(shown)->isLoaded());
+    EXPECT_FALSE(
+        platform::os::userSetting(eclaims::kFormStateSection, eclaims::kFormStateKey).isValid());
+
+    turnOn(eclaims::DashboardSwitch);
+    windows.add("frmDashBoard");
+    windows.add(eclaims::MainWindow);
+    const struct {
+        QString stored;
+        QStringList opened;
+        QString after;
+    } cases[] = {
+        {"", {"frmEClaims"}, "SERVICES"},
+        {"DASHBOARD", {"frmDashBoard", "frmEClaims"}, "DASHBOARD"},
+        {"Dashboard", {"frmEClaims"}, "Dashboard"},
+        {"SERVICES", {"frmEClaims"}, "SERVICES"},
+    };
+    for (const auto& c : cases) {
+        eclaims::gShell->RegWrite(eclaims::kFormStateKey, c.stored);
+        windows.openings.clear();
+        module.OpeneClaims();
+        EXPECT_EQ(windows.opened(), c.opened) << c.stored;
+        EXPECT_EQ(eclaims::gShell->RegRead(eclaims::kFormStateKey), c.after) << c.stored;
+    }
+}
+
+TEST_F(Openers, AMainWindowThatFailsToLoadReachesTheHostAndIsNotKept) {
+    eclaims::gQueltaUser.reset();  // a host that handed over no user
+    EXPECT_THROW(module.OpeneClaims(), eclaims::AutomationError);
+    EXPECT_TRUE(sandbox.modal().shownModeless().isEmpty());
+    EXPECT_FALSE(frmEClaims::exists());
+
+    eclaims::gQueltaUser = hospital.user;
+    module.OpeneClaims();
+    EXPECT_EQ(sandbox.modal().shownModeless(), (QStringList{"frmEClaims"}));
+}
+
+TEST_F(Openers, SettingsOpenOnlyForAUserTheHostLetsChangeThem) {
+    hospital.user->setCheckusersettings(false);
+    module.OpenEClaimSettings();
+    EXPECT_TRUE(sandbox.modal().ran().isEmpty());
+    EXPECT_FALSE(ui().anyShown());
+
+    hospital.user->setCheckusersettings(true);
+    module.OpenEClaimSettings();
+    EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmEClaimSettings"}));
+    EXPECT_FALSE(eclaims::frmEClaimSettings::exists());
+}
+
+TEST_F(Openers, CaseRateSearchOpensWithTheSearchGivenAndAnswersTheChosenLine) {
+    using eclaims::frmCaseRateSearch;
+    int checkedOption = -1;
+    QString keywords = "?";
+    sandbox.modal().onRun("frmCaseRateSearch", [&](QWidget* widget) {
+        auto* w = static_cast<frmCaseRateSearch*>(widget);
+        for (int i = 0; i < 3; ++i)
+            if (w->optSearchBy[size_t(i)]->isChecked()) checkedOption = i;
+        keywords = w->txtValue->text();
+    });
+    const QStringList nothing = module.OpenCaseRateSearch();
+    EXPECT_EQ(checkedOption, 0);
+    EXPECT_EQ(keywords, "");
+    EXPECT_EQ(nothing, QStringList(eclaims::kCaseRateResultTexts, QString()));
+    EXPECT_FALSE(frmCaseRateSearch::exists());
+
+    sandbox.modal().onRun("frmCaseRateSearch", [&](QWidget* widget) {
+        auto* w = static_cast<frmCaseRateSearch*>(widget);
+        for (int i = 0; i < 3; ++i)
+            if (w->optSearchBy[size_t(i)]->isChecked()) checkedOption = i;
+        w->grdCaseRateList->appendLookupRow(
+            {"", "A09", "DIARRHEA", "I1", "ITEM", "100", "200", "300", "01-01-2024", ""});
+        w->grdCaseRateList->setRow(1);
+        w->cmdAction_Click(frmCaseRateSearch::kSelect);
+    });
+    gateway->answer("SearchCaseRate",
+                    testsupport::answerXml("CaseRateResponse", "<CaseRateResponse/>"));
+    const QStringList chosen = module.OpenCaseRateSearch(2, "");
+    EXPECT_EQ(checkedOption, 2);
+    EXPECT_EQ(chosen, (QStringList{"A09", "DIARRHEA", "I1", "ITEM", "100", "200", "300",
+                                   "01-01-2024", ""}));
+}
+
+TEST_F(Openers, IsDoctorAccreditedAsksForTheBuildFilesNumberAndAnswersThreeTexts) {
+    const QString doctorId = scalar(
+        "SELECT DoctorID FROM BUILD_FILE.tbCoDoctor "
+        "WHERE COALESCE(PhilHealthNum, '') <> '' LIMIT 1");
+    ASSERT_NE(doctorId, "<none>");
+    const QString number = scalar(
+        "SELECT REPLACE(PhilHealthNum, '-', '') FROM BUILD_FILE.tbCoDoctor "
+        "WHERE DoctorID = ?",
+        {doctorId});
+    gateway->answer("IsDoctorAccredited",
+                    components::toVariant(testsupport::answerBag(
+                        "DoctorAccreditedResponse", {{"IsAccredited", "YES"},
+                                                     {"DoctorAccreCode", number},
+                                                     {"AdmissionDate", "01/15/2030"},
+                                                     {"DischargeDate", "01/18/2030"},
+                                                     {"AccreditationStart", "01/01/2024"},
+                                                     {"AccreditationEnd", "12/31/2030"},
+                                                     {"Value", ""}})));
+    EXPECT_EQ(module.IsDoctorAccredited(doctorId, "01/15/2030", "01/18/2030"),
+              (QStringList{"YES", "01/01/2024", "12/31/2030"}));
+    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    QStringList sent = testsupport::texts(gateway->argsOf("IsDoctorAccredited"));
+    EXPECT_EQ(sent.mid(sent.size() - 3), (QStringList{number, "01/15/2030", "01/18/2030"}));
+
+    // A doctor the build file does not know: asked with an empty number.
+    module.IsDoctorAccredited("NO-SUCH-DOCTOR", "01/15/2030", "01/18/2030");
+    sent = testsupport::texts(gateway->argsOf("IsDoctorAccredited"));
+    EXPECT_EQ(sent.mid(sent.size() - 3), (QStringList{"", "01/15/2030", "01/18/2030"}));
+
+    // A failed call: "NO" and no dates, after the facade's own report.
+    gateway->fail("IsDoctorAccredited", "service down");
+    ui().clear();
+    EXPECT_EQ(module.IsDoctorAccredited(doctorId, "01/15/2030", "01/18/2030"),
+              (QStringList{"NO", "", ""}));
+    EXPECT_TRUE(ui().anyShown());
+}
+
+TEST_F(Openers, GetDoctorPanOpensTheNumberWindowOverTheDoctorAndKeepsIt) {
+    using eclaims::frmDocAccredicationNumberUtility;
+    QStringList boxes;
+    QString born;
+    sandbox.modal().onRun("frmDocAccredicationNumberUtility", [&](QWidget* widget) {
+        auto* w = static_cast<frmDocAccredicationNumberUtility*>(widget);
+        boxes.clear();
+        for (QLineEdit* b : w->txtDocInfo) boxes << b->text();
+        born = w->dtpDocBirthDate->date().toString("MM/dd/yyyy");
+    });
+    // No arguments: an empty doctor born 01/01/1970, and nothing fetched.
+    EXPECT_EQ(module.GetDoctorPAN(), "");
+    EXPECT_EQ(boxes, (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(born, "01/01/1970");
+    EXPECT_TRUE(frmDocAccredicationNumberUtility::exists());  // kept for the next look-up
+    frmDocAccredicationNumberUtility* first = &frmDocAccredicationNumberUtility::instance();
+
+    gateway->answer("GetDoctorPAN", "1234-5678-9012");
+    sandbox.modal().onRun("frmDocAccredicationNumberUtility", [&](QWidget* widget) {
+        auto* w = static_cast<frmDocAccredicationNumberUtility*>(widget);
+        boxes.clear();
+        for (QLineEdit* b : w->txtDocInfo) boxes << b->text();
+        born = w->dtpDocBirthDate->date().toString("MM/dd/yyyy");
+        w->cmdGetDoctorrPan_Click();
+    });
+    EXPECT_EQ(module.GetDoctorPAN("123456789", "SANTOS", "ANA", "REYES", "", "05/20/1975"),
+              "123456789012");
+    EXPECT_EQ(boxes, (QStringList{"123456789", "SANTOS", "ANA", "REYES", ""}));
+    EXPECT_EQ(born, "05/20/1975");
+    EXPECT_EQ(&frmDocAccredicationNumberUtility::instance(), first);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <set>
+
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+#include "support/support.h"
+
+using eclaims::AutomationError;
+using host::QueltaClass;
+
+namespace {
+QString documents() {
+    return platform::os::specialFolder(platform::os::SpecialFolder::Documents);
+}
+}  // namespace
+
+TEST(ReportObject, RecordsEveryCallInOrderAndWritesTheReport) {
+    testsupport::Sandbox sandbox;
+    QueltaClass reports;
+    auto user = std::make_shared<host::QueltaUser>(nullptr);
+    reports.setQueltaUser(user);
+    reports.setUseDefaultDatabase(false);
+    QStringList args{"", "", "BAYANIHAN GENERAL HOSPITAL", "X", "2026-03", "SUMMARY"};
+    reports.OpenMainReport("PROCESSED.rpt", args);
+
+    const auto& calls = reports.calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].kind, QueltaClass::Call::Kind::QueltaUser);
+    EXPECT_EQ(calls[0].user, user);
+    EXPECT_EQ(calls[1].kind, QueltaClass::Call::Kind::UseDefaultDatabase);
+    EXPECT_FALSE(calls[1].value);
+    EXPECT_EQ(calls[2].kind, QueltaClass::Call::Kind::OpenMainReport);
+    EXPECT_EQ(calls[2].reportFile, "PROCESSED.rpt");
+    EXPECT_EQ(calls[2].arguments, args);
+
+    const QString pdf = QDir(documents()).filePath("PROCESSED.pdf");
+    EXPECT_EQ(reports.lastReportPath(), pdf);
+    const QByteArray bytes = testsupport::readFile(pdf);
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+}
+
+TEST(ReportObject, NamesTheFileAfterTheReportInsideTheDocumentsFolder) {
+    testsupport::Sandbox sandbox;
+    const struct {
+        const char* report;
+        const char* file;
+    } cases[] = {
+        {"Unpaid_Claims.rpt", "Unpaid_Claims.pdf"},
+        {"PROCESSED.RPT", "PROCESSED.pdf"},
+        {"../../elsewhere/Report.rpt", "Report.pdf"},
+        {"reports/sub:name.rpt", "sub_name.pdf"},
+    };
+    for (const auto& c : cases) {
+        QueltaClass reports;
+        QStringList args{"", "", "A VALUE"};
+        reports.OpenMainReport(c.report, args);
+        EXPECT_EQ(reports.lastReportPath(), QDir(documents()).filePath(c.file)) << c.report;
+        EXPECT_TRUE(QFileInfo::exists(QDir(documents()).filePath(c.file))) << c.report;
+    }
+}
+
+TEST(ReportObject, ReportThatCannotBeWrittenIsAnError) {
+    testsupport::Sandbox sandbox;
+    // The documents folder lies under a plain file, so nothing can be written there.
+    const QString blocker = QDir(sandbox.root()).filePath("blocker");
+    testsupport::writeFile(blocker, "not a folder");
+    platform::os::setSpecialFolder(platform::os::SpecialFolder::Documents,
+                                   QDir(blocker).filePath("documents"));
+    QueltaClass reports;
+    QStringList args{"", "", "A VALUE"};
+    EXPECT_THROW(reports.OpenMainReport("PROCESSED.rpt", args), AutomationError);
+    ASSERT_EQ(reports.calls().size(), 1u);
+    EXPECT_EQ(reports.lastReportPath(), "");
+}
+
+class HostObjects : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        host::freshHospitalCopy(dir.path());
+        hospital = host::openHospital(dir.path());
+    }
+    testsupport::TempDir dir;
+    host::Hospital hospital;
+};
+
+TEST_F(HostObjects, MemberTypesAreOneBasedInTheOrderOfTheirCodes) {
+    auto types = hospital.memberTypes->AllTypes();
+    auto rs = hospital.connection->OpenClient(
+        "SELECT Code, Description FROM MEDICARE.tbMedType ORDER BY CAST(Code AS INTEGER)");
+    ASSERT_EQ(types->count(), rs.recordCount());
+    for (int i = 1; i <= types->count(); ++i, rs.moveNext()) {
+        EXPECT_EQ(types->item(i)->Key(), rs.text("Code"));
+        EXPECT_EQ(types->item(i)->TypeName(), rs.text("Description"));
+    }
+    for (int outside : {0, -1, types->count() + 1})
+        EXPECT_THROW(types->item(outside), AutomationError) << outside;
+}
+
+TEST_F(HostObjects, MemberTypeCodesSortAsNumbers) {
+    hospital.connection->Execute(
+        "INSERT INTO MEDICARE.tbMedType (Code, TypeCode, Description) VALUES (?, ?, ?)",
+        {"10", "K", "KASAMBAHAY"});
+    host::MedicareType types(*hospital.connection);
+    auto all = types.AllTypes();
+    EXPECT_EQ(all->item(1)->Key(), "1");
+    EXPECT_EQ(all->item(all->count())->Key(), "10");
+}
+
+TEST_F(HostObjects, OpenHospitalLogsInTheSampleUserOverTheDataFolder) {
+    auto& user = *hospital.user;
+    ASSERT_TRUE(user.SQLConnection());
+    EXPECT_EQ(user.SQLConnection()->dataFolder(), QDir(dir.path()).absolutePath());
+    auto rs = user.SQLConnection()->OpenClient(
+        "SELECT EmployeeID FROM PASSWORD.tbPasswordMaster WHERE EmployeeID = ?",
+        {user.EmployeeCode()});
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_TRUE(user.checkusersettings());
+    EXPECT_EQ(user.CompanyName(), host::kSampleHospitalName);
+    EXPECT_FALSE(user.CompanyAddress().isEmpty());
+    EXPECT_TRUE(user.SQLConnection()->HasProcedure("Medic_SaveMemberRelationship"));
+
+    std::set<QString> names;
+    for (const eclaims::IHostObject* o : std::initializer_list<const eclaims::IHostObject*>{
+             hospital.zipCode.get(), hospital.listZipCode.get(), hospital.memberList.get(),
+             hospital.medicare.get(), hospital.employerList.get(), hospital.icd10.get(),
+             hospital.doctorList.get(), hospital.doctor.get()}) {
+        ASSERT_NE(o, nullptr);
+        names.insert(o->hostObjectName());
+    }
+    EXPECT_EQ(names.size(), 8u);
+}

@@ -1,0 +1,95 @@
+// The host's main window "rAridurOro": its menu reaches the claims module's entry points, and
+// leaving the module with Exit closes it.
+
+#include <QSignalSpy>
+
+#include "eclaims/common/window_registry.h"
+#include "host/app/host_objects.h"
+#include "host/app/host_window.h"
+#include "host/app/mainjob_fixture.h"
+
+namespace {
+
+using platform::ui::Answer;
+
+struct MainJobWindow : testsupport::MainJobFixture {
+    host::HostWindow* window = nullptr;
+    QStringList asked;
+    void SetUp() override {
+        MainJobFixture::SetUp();
+        startJob();
+        window = &job->window();
+        window->setAsker([this](const QString& label, const QStringList& choices) {
+            asked << label;
+            return std::optional<QString>(choices.isEmpty() ? QString("100059") : choices.first());
+        });
+        window->show();
+    }
+    platform::ui::ScriptedService& ui() { return sandbox.ui(); }
+    eclaims::frmEClaims* moduleWindow() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* main = qobject_cast<eclaims::frmEClaims*>(w); main && main->isVisible())
+                return main;
+        return nullptr;
+    }
+};
+
+TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled) {
+    EXPECT_EQ(window->windowTitle(), "rAridurOro");
+    EXPECT_FALSE(testsupport::saveScreenshot(window, "host_main_window").isEmpty());
+    const struct {
+        QAction* item;
+        const char* window;
+    } notYet[] = {
+        {window->actVoucherDetails, "frmVoucherDetails"},
+        {window->actSubmission, "frmElectronicClaimSubmission"},
+        {window->actClaimStatus, "frmClaimsInquiry"},
+        {window->actPatientRegistration, "frmPatientDataEntry"},
+        {window->actEligibilityCheck, "frmEligibilityCheck"},
+        {window->actSupportingDocuments, "frmSupportingDocuments"},
+        {window->actXmlGenerator, "frmXML"},
+    };
+    for (const auto& c : notYet) {
+        ui().clear();
+        c.item->trigger();
+        ASSERT_EQ(ui().shown().size(), 1) << c.window;
+        EXPECT_EQ(ui().last().text, eclaims::WindowNotInstalledMessage(c.window));
+    }
+    EXPECT_EQ(asked.size(), 3);  // the two admission numbers and the member type
+
+    window->actCaseRateSearch->trigger();
+    window->actEncryptionTool->trigger();
+    job->hospital().user->setCheckusersettings(true);
+    window->actSettings->trigger();
+    EXPECT_EQ(sandbox.modal().ran(),
+              (QStringList{"frmCaseRateSearch", "frmEncrypt", "frmEClaimSettings"}));
+    EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
+
+    ui().clear();
+    window->actOpenModule->trigger();
+    EXPECT_EQ(sandbox.modal().shownModeless().count("frmEClaims"), 1);
+    ASSERT_NE(moduleWindow(), nullptr);
+    EXPECT_TRUE(moduleWindow()->isLoaded());
+}
+
+TEST_F(MainJobWindow, ExitInTheModuleClosesTheHostAndTheHostAsksTheModuleFirst) {
+    QSignalSpy closed(window, &host::HostWindow::closed);
+    window->actOpenModule->trigger();
+    ASSERT_NE(moduleWindow(), nullptr);
+
+    // Closing the host while the module is open: the module asks, and No keeps both.
+    ui().queueAnswer(Answer::No);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_NE(moduleWindow(), nullptr);
+    EXPECT_EQ(closed.count(), 0);
+
+    ui().queueAnswer(Answer::Yes);
+    moduleWindow()->cmdAction_Click(eclaims::frmEClaims::kExit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(moduleWindow(), nullptr);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(closed.count(), 1);
+}
+
+}  // namespace
