@@ -12,11 +12,6 @@
 
 namespace host {
 
-// ---- QueltaUser ---------------------------------------------------------------------------
-
-QueltaUser::QueltaUser(std::shared_ptr<platform::db::Connection> connection)
-    : conn_(std::move(connection)) {}
-
 // ---- QueltaClass --------------------------------------------------------------------------
 
 void QueltaClass::setQueltaUser(std::shared_ptr<eclaims::IQueltaUser> user) {

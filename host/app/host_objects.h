@@ -7,39 +7,13 @@
 #include <vector>
 
 #include "eclaims/common/host_objects.h"
+#include "host/db/quelta_user.h"
 
 namespace platform::db {
 class Connection;
 }
 
 namespace host {
-
-// The logged-in user with the open connection to the hospital's databases.
-class QueltaUser : public eclaims::IQueltaUser {
-  public:
-    explicit QueltaUser(std::shared_ptr<platform::db::Connection> connection);
-
-    std::shared_ptr<platform::db::Connection> SQLConnection() const override { return conn_; }
-    QString EmployeeCode() const override { return employeeCode_; }
-    bool checkusersettings() const override { return checkUserSettings_; }
-    QString ServerName() const override { return serverName_; }
-    QString CompanyName() const override { return companyName_; }
-    QString CompanyAddress() const override { return companyAddress_; }
-
-    void setEmployeeCode(const QString& v) { employeeCode_ = v; }
-    void setCheckusersettings(bool v) { checkUserSettings_ = v; }
-    void setServerName(const QString& v) { serverName_ = v; }
-    void setCompanyName(const QString& v) { companyName_ = v; }
-    void setCompanyAddress(const QString& v) { companyAddress_ = v; }
-
-  private:
-    std::shared_ptr<platform::db::Connection> conn_;
-    QString employeeCode_;
-    bool checkUserSettings_ = false;
-    QString serverName_;
-    QString companyName_;
-    QString companyAddress_;
-};
 
 // The report engine. Every call is recorded; a report is written as a PDF listing its name
 // and values into the documents folder, named after the report file.

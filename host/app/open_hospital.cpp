@@ -1,7 +1,6 @@
 #include "host/app/open_hospital.h"
 
 #include <QDir>
-#include <QSysInfo>
 #include <QTextStream>
 
 #include "host/app/host_objects.h"
@@ -17,12 +16,7 @@ Hospital openHospital(const QString& dataFolder) {
     h.connection = platform::db::Connection::open(dataFolder, hospitalDatabases().first());
     registerProcedures(*h.connection);
 
-    h.user = std::make_shared<QueltaUser>(h.connection);
-    h.user->setEmployeeCode(kSampleEmployeeCode);
-    h.user->setCheckusersettings(true);
-    h.user->setServerName(QSysInfo::machineHostName());
-    h.user->setCompanyName(kSampleHospitalName);
-    h.user->setCompanyAddress(kSampleHospitalAddress);
+    h.user = sampleUser(h.connection);
 
     h.reports = std::make_shared<QueltaClass>();
     h.memberTypes = std::make_shared<MedicareType>(*h.connection);

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "eclaims/common/host_objects.h"
+#include "host/db/quelta_user.h"
 
 namespace platform::db {
 class Connection;
@@ -15,35 +15,9 @@ class Connection;
 
 namespace testsupport {
 
-// The logged-in user the host hands to the module, over the hospital's connection.
-class SampleUser : public eclaims::IQueltaUser {
-  public:
-    explicit SampleUser(std::shared_ptr<platform::db::Connection> connection);
-
-    std::shared_ptr<platform::db::Connection> SQLConnection() const override { return conn_; }
-    QString EmployeeCode() const override { return employeeCode_; }
-    bool checkusersettings() const override { return checkUserSettings_; }
-    QString ServerName() const override { return serverName_; }
-    QString CompanyName() const override { return companyName_; }
-    QString CompanyAddress() const override { return companyAddress_; }
-
-    void setEmployeeCode(const QString& v) { employeeCode_ = v; }
-    void setCheckusersettings(bool v) { checkUserSettings_ = v; }
-    void setCompanyName(const QString& v) { companyName_ = v; }
-    void setCompanyAddress(const QString& v) { companyAddress_ = v; }
-
-  private:
-    std::shared_ptr<platform::db::Connection> conn_;
-    QString employeeCode_;
-    bool checkUserSettings_ = true;
-    QString serverName_;
-    QString companyName_;
-    QString companyAddress_;
-};
-
 struct SampleHospital {
     std::shared_ptr<platform::db::Connection> connection;
-    std::shared_ptr<SampleUser> user;
+    std::shared_ptr<host::QueltaUser> user;
 
     // Copies the pristine sample hospital into `folder` and opens it. Throws
     // host::HospitalError when the copy cannot be made.

@@ -1,0 +1,48 @@
+#pragma once
+// The host's logged-in user, who holds the open connection to the hospital's databases. It
+// needs no widget, so a program without windows (the core tests) logs in the same user as the
+// stand-in host.
+
+#include <QString>
+#include <memory>
+
+#include "eclaims/common/host_objects.h"
+
+namespace platform::db {
+class Connection;
+}
+
+namespace host {
+
+// The logged-in user with the open connection to the hospital's databases.
+class QueltaUser : public eclaims::IQueltaUser {
+  public:
+    explicit QueltaUser(std::shared_ptr<platform::db::Connection> connection);
+
+    std::shared_ptr<platform::db::Connection> SQLConnection() const override { return conn_; }
+    QString EmployeeCode() const override { return employeeCode_; }
+    bool checkusersettings() const override { return checkUserSettings_; }
+    QString ServerName() const override { return serverName_; }
+    QString CompanyName() const override { return companyName_; }
+    QString CompanyAddress() const override { return companyAddress_; }
+
+    void setEmployeeCode(const QString& v) { employeeCode_ = v; }
+    void setCheckusersettings(bool v) { checkUserSettings_ = v; }
+    void setServerName(const QString& v) { serverName_ = v; }
+    void setCompanyName(const QString& v) { companyName_ = v; }
+    void setCompanyAddress(const QString& v) { companyAddress_ = v; }
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+    QString employeeCode_;
+    bool checkUserSettings_ = false;
+    QString serverName_;
+    QString companyName_;
+    QString companyAddress_;
+};
+
+// The sample hospital's user over the connection: its employee code, company name and address,
+// this machine as the server, and the right to change the module's settings.
+std::shared_ptr<QueltaUser> sampleUser(std::shared_ptr<platform::db::Connection> connection);
+
+}  // namespace host
