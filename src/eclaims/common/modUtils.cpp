@@ -4,21 +4,17 @@
 
 namespace eclaims::modUtils {
 
-namespace {
-// Blanks are spaces: other white space inside a stored value is kept.
-QString trimBlanks(const QString& s) {
+QString TrimBlanks(const QString& s) {
     qsizetype b = 0, e = s.size();
     while (b < e && s.at(b) == QChar(' ')) ++b;
     while (e > b && s.at(e - 1) == QChar(' ')) --e;
     return s.mid(b, e - b);
 }
 
-}  // namespace
-
 QString NullToString(const QVariant& value, bool toUpper) {
     QString s = ValueText(value);
     if (toUpper) s = s.toUpper();
-    return trimBlanks(s);
+    return TrimBlanks(s);
 }
 
 QString EscapeQuote(const QString& text) {

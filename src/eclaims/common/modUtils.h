@@ -12,6 +12,9 @@ namespace eclaims::modUtils {
 // upper-cased when toUpper is set. A value that has no text form (an object, a list) throws
 // components::AutomationError (type mismatch).
 QString NullToString(const QVariant& value, bool toUpper = false);
+// The text without the spaces at its ends; other white space (tabs, line breaks) is kept,
+// as stored values and padded names hold only spaces as blanks.
+QString TrimBlanks(const QString& s);
 
 // Apostrophe to grave accent: the stored form of the free-text columns that keep it.
 QString EscapeQuote(const QString& text);

@@ -13,14 +13,6 @@ namespace eclaims::modUtils {
 
 namespace {
 
-// Blanks are spaces, as the stored names pad them.
-QString trimBlanks(const QString& s) {
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QChar(' ')) ++b;
-    while (e > b && s.at(e - 1) == QChar(' ')) --e;
-    return s.mid(b, e - b);
-}
-
 QString mapCode(const QString& input,
                 std::initializer_list<std::pair<const char*, const char*>> map) {
     const QString key = input.toUpper();
@@ -97,7 +89,7 @@ std::optional<std::pair<qsizetype, QString>> findSuffix(const QString& name) {
     for (const QString& form : forms) {
         if (form.isEmpty() || form.size() >= name.size()) continue;
         const qsizetype c = name.size() - form.size();
-        if (trimBlanks(name.mid(c - 1)) == form) return std::make_pair(c, form);
+        if (TrimBlanks(name.mid(c - 1)) == form) return std::make_pair(c, form);
     }
     return std::nullopt;
 }
@@ -106,7 +98,7 @@ std::optional<std::pair<qsizetype, QString>> findSuffix(const QString& name) {
 
 QString SplitNameSuffix(QString& name, bool honourFlag) {
     if (!suffixWanted(honourFlag)) return QString("");
-    name = trimBlanks(name);
+    name = TrimBlanks(name);
     const auto found = findSuffix(name);
     if (!found) return QString("");
     name = name.left(found->first - 1);
@@ -115,10 +107,10 @@ QString SplitNameSuffix(QString& name, bool honourFlag) {
 
 QString RemoveNameSuffix(QString& name, bool honourFlag) {
     if (!suffixWanted(honourFlag)) return name;
-    name = trimBlanks(name);
+    name = TrimBlanks(name);
     const auto found = findSuffix(name);
     if (!found) return name;
-    return trimBlanks(name.left(found->first));
+    return TrimBlanks(name.left(found->first));
 }
 
 namespace {
