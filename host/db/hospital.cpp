@@ -38,6 +38,10 @@ void applySchema(platform::db::Connection& db) {
     const QDir dir(":/host/schema");
     const QStringList scripts = dir.entryList({"*.sql"}, QDir::Files, QDir::Name);
     if (scripts.isEmpty()) throw HospitalError("The hospital's schema scripts are missing");
+    // One transaction for the whole schema: a statement on its own is a transaction of its own,
+    // with its journal written and synced for each of a hundred tables and indexes.
+    for (const QString& name : db.Databases()) db.QuoteDatabase(name);
+    platform::db::Connection::Transaction tx(db);
     for (const QString& name : scripts) {
         QFile f(dir.filePath(name));
         if (!f.open(QIODevice::ReadOnly)) throw HospitalError("Cannot read the schema " + name);
@@ -47,6 +51,7 @@ void applySchema(platform::db::Connection& db) {
             throw HospitalError(QString("Schema %1: %2").arg(name, e.message()));
         }
     }
+    tx.commit();
 }
 
 void createSampleHospital(const QString& dataFolder) {

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QUrl>
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
@@ -324,7 +325,13 @@ QVariant GatewayObject::webServiceCall(const QString& member, const QVariantList
         }
         request.args.push_back(std::move(a));
     }
-    const HttpReply reply = post(endpointAddress(), gateway::writeRequest(request), limits_);
+    Limits limits = limits_;
+    if (name == "GetToken") {
+        limits.connectMs = std::min(limits.connectMs, limits.tokenMs);
+        limits.readMs = std::min(limits.readMs, limits.tokenMs);
+        limits.writeMs = std::min(limits.writeMs, limits.tokenMs);
+    }
+    const HttpReply reply = post(endpointAddress(), gateway::writeRequest(request), limits);
     return readResult(op, reply);
 }
 

@@ -26,6 +26,9 @@ class GatewayObject : public Object {
         int readMs = 10000;
         int writeMs = 10000;
         qint64 maxReplyBytes = 16 * 1024 * 1024;  // a larger reply is refused, not read
+        // The token is asked for as the main window opens, with the window waiting on it: its
+        // connection, request and reply each get at most this long.
+        int tokenMs = 3000;
     };
     // The limits of gateways created from now on (tests shorten them).
     static Limits defaultLimits();

@@ -22,6 +22,7 @@
 #include "components/progid.h"
 #include "components/xmlcrypt.h"
 #include "platform/xml/xml.h"
+#include "support/silent_insurer.h"
 #include "support/support.h"
 
 namespace {
@@ -318,6 +319,23 @@ TEST_F(Gateway, SlowServiceTimesOutInsteadOfHanging) {
     EXPECT_TRUE(errorOf([&] { call("GetServerVersion", {}); }).contains("no complete reply"));
     EXPECT_EQ(call("GetServerDateTime", {}), QVariant(QString()));
     EXPECT_LT(t.elapsed(), 800);
+}
+
+TEST_F(Gateway, TokenCallGivesUpWithinItsOwnShorterLimit) {
+    // The token has a shorter wait of its own than the other operations.
+    EXPECT_LT(GatewayObject::Limits{}.tokenMs, GatewayObject::Limits{}.readMs);
+    testsupport::SilentInsurer insurer;
+    ASSERT_TRUE(insurer.listening());
+    writeConfig(sandbox_.componentFolder(), insurer.address());
+    limits_.readMs = 10000;
+    limits_.tokenMs = 300;
+    gateway_.setLimits(limits_);
+    QElapsedTimer t;
+    t.start();
+    const QString error = errorOf([&] { call("GetToken", {"ACC-1", "CERT-1"}); });
+    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_TRUE(error.contains("Cannot reach the claims service")) << error.toStdString();
+    EXPECT_TRUE(error.contains("no complete reply within 300 ms")) << error.toStdString();
 }
 
 TEST_F(Gateway, ClosedPortFailsAtOnce) {

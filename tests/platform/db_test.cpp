@@ -268,6 +268,32 @@ TEST_F(DbFixture, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(conn->OpenClient("SELECT Id FROM MEDICARE.tbPeople").recordCount(), 1);
 }
 
+TEST_F(DbFixture, AStatementRunAgainInATransactionTakesEachRunsValues) {
+    const QString insert = "INSERT INTO MEDICARE.tbPeople (Name, Note) VALUES (?, ?)";
+    {
+        Connection::Transaction tx(*conn);
+        EXPECT_EQ(conn->Execute(insert, {"ANA", "one"}), 1);
+        EXPECT_EQ(conn->Execute(insert, {"BEN", QVariant()}), 1);
+        // A failure injected on the way still stops the statement already run once.
+        conn->InjectFailure("tbPeople", "disk full");
+        EXPECT_THROW(conn->Execute(insert, {"CY", "three"}), DbError);
+        conn->InjectFailure({});
+        EXPECT_EQ(conn->Execute(insert, {"DAN", "four"}), 1);
+        tx.commit();
+    }
+    {
+        Connection::Transaction tx(*conn);
+        conn->Execute(insert, {"LOST", "rolled back"});
+    }
+    conn->Execute(insert, {"EVE", "outside"});
+    auto rs = conn->OpenClient("SELECT Name, Note FROM MEDICARE.tbPeople ORDER BY Id");
+    QStringList rows;
+    for (; !rs.eof(); rs.moveNext())
+        rows << rs.value("Name").toString() + "/" +
+                    (rs.isNull("Note") ? QString("NULL") : rs.value("Note").toString());
+    EXPECT_EQ(rows, (QStringList{"ANA/one", "BEN/NULL", "DAN/four", "EVE/outside"}));
+}
+
 TEST_F(DbFixture, TwoConnectionsDrawingTheNextNumberNeverCollide) {
     conn->ExecuteScript("CREATE TABLE MEDICARE.tbNumbers (N INTEGER UNIQUE);");
     auto draw = [&](int count) {

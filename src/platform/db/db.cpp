@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -22,6 +23,8 @@ namespace platform::db {
 namespace {
 
 constexpr const char* kFileSuffix = ".sqlite";
+// A transaction keeps at most this many compiled statements; others are compiled each time.
+constexpr qsizetype kStatementsKept = 64;
 
 QString errorText(const QSqlError& e) {
     QString t = e.databaseText().trimmed();
@@ -92,6 +95,8 @@ struct Connection::Impl {
     std::map<QString, StoredProcedure> procedures;  // lower-cased name
     QString failFragment, failMessage;
     int txDepth = 0;
+    // The statements Execute compiled in the current transaction, by their text.
+    QHash<QString, QSqlQuery> txStatements;
     QString mainLower;  // never detached
 
     void scan() {
@@ -251,6 +256,25 @@ void Connection::CreateDatabase(const QString& name) {
 }
 
 int Connection::Execute(const QString& sql, const Params& params) {
+    // Inside a transaction a statement run again is not compiled again: many rows are written
+    // in one transaction by the same few statements. The statements go when it ends.
+    if (d_->txDepth > 0) {
+        auto it = d_->txStatements.find(sql);
+        if (it == d_->txStatements.end() && d_->txStatements.size() < kStatementsKept) {
+            QSqlQuery q(d_->db);
+            d_->prepare(q, sql, {});
+            it = d_->txStatements.insert(sql, q);
+        }
+        if (it != d_->txStatements.end()) {
+            if (!d_->failFragment.isEmpty() && sql.contains(d_->failFragment, Qt::CaseInsensitive))
+                throw DbError(d_->failMessage);
+            d_->ensureAttached(sql);
+            QSqlQuery& q = *it;
+            for (int i = 0; i < params.size(); ++i) q.bindValue(i, toStorage(params.at(i)));
+            if (!q.exec()) throw DbError(errorText(q.lastError()));
+            return q.numRowsAffected();
+        }
+    }
     QSqlQuery q(d_->db);
     d_->prepare(q, sql, params);
     if (!q.exec()) throw DbError(errorText(q.lastError()));
@@ -483,6 +507,7 @@ Connection::Transaction::~Transaction() {
     try {
         --c_.d_->txDepth;
         if (depth_ == 0) {
+            c_.d_->txStatements.clear();
             c_.d_->exec("ROLLBACK");
         } else {
             c_.d_->exec(QString("ROLLBACK TO eclaims_sp%1").arg(depth_));
@@ -495,10 +520,12 @@ Connection::Transaction::~Transaction() {
 
 void Connection::Transaction::commit() {
     if (done_) return;
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        c_.d_->txStatements.clear();
         c_.d_->exec("COMMIT");
-    else
+    } else {
         c_.d_->exec(QString("RELEASE eclaims_sp%1").arg(depth_));
+    }
     done_ = true;
     --c_.d_->txDepth;
 }

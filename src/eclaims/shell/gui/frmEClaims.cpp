@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QShowEvent>
@@ -310,6 +311,23 @@ void frmEClaims::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
 }
 
+void frmEClaims::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!tokenPending_) return;
+    tokenPending_ = false;
+    // Queued, so that the whole window (its controls are painted after it) is on the screen
+    // before the call holds the event loop.
+    QMetaObject::invokeMethod(
+        this, [this] { Guarded([this] { RequestToken(); }); }, Qt::QueuedConnection);
+}
+
+void frmEClaims::RequestToken() {
+    WaitScope wait(*fraWait);
+    // The answer is not used; the facade reports a failure itself.
+    (void)ServiceFacade().GetToken(gEClaimsSettings.AccreditationNumber,
+                                   gEClaimsSettings.CertificateId);
+}
+
 void frmEClaims::Form_Load() {
     InitForm();
     // The closed-up column without the Data Entry button; the list frame fits the search
@@ -349,9 +367,9 @@ void frmEClaims::InitForm() {
     // 5. Rights.
     ApplyUserAccess();
 
-    // 6. A token from the gateway; the facade reports a failure itself.
-    (void)ServiceFacade().GetToken(gEClaimsSettings.AccreditationNumber,
-                                   gEClaimsSettings.CertificateId);
+    // 6. A token from the gateway, asked for once the window has painted: an insurer slow to
+    // answer keeps the user waiting under the wait frame, not in front of no window at all.
+    tokenPending_ = true;
 
     // 7. The caption tells whether this build is the one the database last saw.
     const QString flag =

@@ -87,6 +87,8 @@ class frmEClaims : public QMainWindow {
     void HideWaitFrame();
     void LoadPatientList();
     void ShowSearchHints();
+    // Asks the gateway for a token under the wait frame; the facade reports a failure.
+    void RequestToken();
 
     void chkByAdmNum_Click();
     void cmdAction_Click(int Index);
@@ -169,6 +171,8 @@ class frmEClaims : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    // The first paint sends for the token the load left pending.
+    void paintEvent(QPaintEvent* event) override;
     // Form_Unload: whatever closes the window, the user confirms first.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -191,6 +195,7 @@ class frmEClaims : public QMainWindow {
     std::unique_ptr<Ui::frmEClaims> ui;
     bool AdvancedSearch_ = false;
     bool loaded_ = false;
+    bool tokenPending_ = false;
 };
 
 }  // namespace eclaims

@@ -107,6 +107,8 @@ struct MainWindowFixture : HospitalFixtureOver<HostHospital> {
         window = &eclaims::frmEClaims::instance();
         window->Load();
         window->show();
+        // Painted, then the token the first paint sends for.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.data()));
         QCoreApplication::processEvents();
         return *window;
     }
