@@ -1,7 +1,9 @@
 #include "components/pdfcrypt.h"
 
+#include <openssl/asn1.h>
 #include <openssl/bio.h>
 #include <openssl/cms.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -76,9 +78,9 @@ Cert loadCertificate(const QString& path) {
 }
 
 // Writes the whole of `bytes` to `target`, replacing it; on failure no file is left at `target`.
-void writeAtomically(const QString& target, const QByteArray& bytes) {
+void writeAtomically(const QString& target, const char* bytes, qsizetype size) {
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes, size) != size || !out.commit()) {
         const QString why = out.errorString();
         out.cancelWriting();
         QFile::remove(target);
@@ -86,29 +88,64 @@ void writeAtomically(const QString& target, const QByteArray& bytes) {
     }
 }
 
-// Encrypts `content` for the certificate into `target`.
+// Encrypts `content` for the certificate into `target`. CMS makes the content key and the
+// recipient's wrapped copy; the content itself is encrypted in one pass with that key straight
+// into the envelope's content, not through the BIO chain with its small blocks and growing
+// memory buffers, and the DER form is written straight into the output buffer.
 void sealForCertificate(const QString& certificatePath, const QString& sourcePath,
                         const QByteArray& content, const QString& target) {
     Cert cert = loadCertificate(certificatePath);
     CertStack recipients(sk_X509_new_null(), [](STACK_OF(X509) * s) { sk_X509_free(s); });
     if (!recipients || !sk_X509_push(recipients.get(), cert.get()))
         fail(QStringLiteral("Out of memory while encrypting \"%1\".").arg(sourcePath));
+    if (content.size() > std::numeric_limits<int>::max() - 64)
+        fail(QStringLiteral("The file is too large to encrypt (%1 bytes).").arg(content.size()));
 
-    Bio in = memoryBio(content);
-    Cms cms(in ? CMS_encrypt(recipients.get(), in.get(), EVP_aes_256_cbc(), CMS_BINARY) : nullptr,
-            &CMS_ContentInfo_free);
-    if (!cms)
+    auto cannotEncrypt = [&] {
         fail(QStringLiteral("The file \"%1\" cannot be encrypted for the public key of \"%2\".")
                  .arg(sourcePath, certificatePath),
              true);
+    };
+    Cms cms(CMS_encrypt(recipients.get(), nullptr, EVP_aes_256_cbc(), CMS_BINARY | CMS_PARTIAL),
+            &CMS_ContentInfo_free);
+    if (!cms) cannotEncrypt();
+    // The chain: a cipher BIO keyed for this envelope (its key already wrapped for the
+    // recipient) in front of the memory BIO that becomes the envelope's content.
+    std::unique_ptr<BIO, decltype(&BIO_free_all)> chain(CMS_dataInit(cms.get(), nullptr),
+                                                        &BIO_free_all);
+    EVP_CIPHER_CTX* ctx = nullptr;
+    if (!chain || BIO_get_cipher_ctx(chain.get(), &ctx) != 1 || !ctx) cannotEncrypt();
 
-    Bio out(BIO_new(BIO_s_mem()), &BIO_free);
-    if (!out || i2d_CMS_bio(out.get(), cms.get()) != 1)
+    const int size = static_cast<int>(content.size());
+    const int room = size + EVP_CIPHER_CTX_get_block_size(ctx);
+    std::unique_ptr<unsigned char, void (*)(unsigned char*)> sealed(
+        static_cast<unsigned char*>(OPENSSL_malloc(static_cast<size_t>(room))),
+        [](unsigned char* p) { OPENSSL_free(p); });
+    int n = 0, last = 0;
+    // Nothing goes through the chain: its final step closes an empty content, which the sealed
+    // bytes then replace (the envelope's content takes the buffer over).
+    ASN1_OCTET_STRING** body = nullptr;
+    if (!sealed ||
+        EVP_EncryptUpdate(ctx, sealed.get(), &n,
+                          reinterpret_cast<const unsigned char*>(content.constData()), size) != 1 ||
+        EVP_EncryptFinal_ex(ctx, sealed.get() + n, &last) != 1 ||
+        CMS_dataFinal(cms.get(), chain.get()) != 1 || !(body = CMS_get0_content(cms.get())) ||
+        !*body)
+        cannotEncrypt();
+    ASN1_STRING_set0(*body, sealed.release(), n + last);
+
+    const int length = i2d_CMS_ContentInfo(cms.get(), nullptr);
+    if (length <= 0)
         fail(QStringLiteral("The encrypted form of \"%1\" cannot be written.").arg(sourcePath),
              true);
-    char* data = nullptr;
-    long len = BIO_get_mem_data(out.get(), &data);
-    writeAtomically(target, QByteArray(data, static_cast<qsizetype>(len)));
+    QByteArray der(length, Qt::Uninitialized);
+    auto* p = reinterpret_cast<unsigned char*>(der.data());
+    if (i2d_CMS_ContentInfo(cms.get(), &p) != length)
+        fail(QStringLiteral("The encrypted form of \"%1\" cannot be written.").arg(sourcePath),
+             true);
+    chain.reset();
+    cms.reset();
+    writeAtomically(target, der.constData(), der.size());
 }
 
 // Runs one encryption into sourcePath + ".enc". Whatever fails, no ".enc" file is left behind.
