@@ -6,11 +6,14 @@
 #include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/pem.h>
+#include <openssl/rand.h>
 #include <openssl/x509.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -78,11 +81,32 @@ Cert loadCertificate(const QString& path) {
 }
 
 // Writes the whole of `bytes` to `target`, replacing it; on failure no file is left at `target`.
+// A new file beside it is renamed over it once written whole. It is not forced to the disk: the
+// copy is made to be uploaded at once and made again for every upload, and the flush cost more
+// than the encryption.
 void writeAtomically(const QString& target, const char* bytes, qsizetype size) {
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes, size) != size || !out.commit()) {
-        const QString why = out.errorString();
-        out.cancelWriting();
+    QString why;
+    QFile out;
+    for (int attempt = 0; attempt < 8 && !out.isOpen(); ++attempt) {
+        quint64 tag = 0;
+        RAND_bytes(reinterpret_cast<unsigned char*>(&tag), sizeof tag);
+        out.setFileName(target + QStringLiteral(".%1.tmp").arg(tag, 16, 16, QLatin1Char('0')));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) why = out.errorString();
+    }
+    bool ok = out.isOpen() && out.write(bytes, size) == size && out.flush();
+    if (out.isOpen() && !ok) why = out.errorString();
+    out.close();
+    if (ok && out.error() != QFileDevice::NoError) {
+        ok = false;
+        why = out.errorString();
+    }
+    if (ok && std::rename(QFile::encodeName(out.fileName()).constData(),
+                          QFile::encodeName(target).constData()) != 0) {
+        ok = false;
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!ok) {
+        if (!out.fileName().isEmpty()) QFile::remove(out.fileName());
         QFile::remove(target);
         fail(QStringLiteral("Cannot write the encrypted file \"%1\": %2").arg(target, why));
     }

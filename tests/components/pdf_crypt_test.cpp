@@ -148,6 +148,27 @@ TEST_F(PdfEncryption, UnusableCertificateOrSourceRaisesAClearErrorAndLeavesNoCop
     }
 }
 
+TEST_F(PdfEncryption, CopyThatCannotBeWrittenRaisesAnErrorAndLeavesNoPartFile) {
+    const QString src = file("doc.pdf");
+    writeAll(src, "%PDF-1.4 data");
+    pdfcrypt::encryptFile(cert(), src);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"doc.pdf", "doc.pdf.enc"}));
+
+    // The place of the copy is taken by a folder.
+    const QString blocked = file("blocked.pdf");
+    writeAll(blocked, "%PDF-1.4 data");
+    ASSERT_TRUE(QDir().mkdir(blocked + ".enc"));
+    try {
+        pdfcrypt::encryptFile(cert(), blocked);
+        ADD_FAILURE() << "no error for an unwritable copy";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains("Cannot write the encrypted file"))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+              QStringList({"blocked.pdf", "doc.pdf", "doc.pdf.enc"}));
+}
+
 TEST_F(PdfEncryption, PayloadFileIsSealedWithThePasswordInsideTheCertificateEnvelope) {
     const QString xml = file("claim.xml");
     const QString text = QStringLiteral("<eCLAIMS pHospitalCode=\"H1\">\u00d1</eCLAIMS>");
