@@ -9,13 +9,16 @@
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 
+#include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "components/crypto_components.h"
 #include "components/xmlcrypt.h"
@@ -80,11 +83,11 @@ Cert loadCertificate(const QString& path) {
     return cert;
 }
 
-// Writes the whole of `bytes` to `target`, replacing it; on failure no file is left at `target`.
-// A new file beside it is renamed over it once written whole. It is not forced to the disk: the
-// copy is made to be uploaded at once and made again for every upload, and the flush cost more
-// than the encryption.
-void writeAtomically(const QString& target, const char* bytes, qsizetype size) {
+// Writes the pieces one after the other to `target`, replacing it; on failure no file is left at
+// `target`. A new file beside it is renamed over it once written whole. It is not forced to the
+// disk: the copy is made to be uploaded at once and made again for every upload, and the flush cost
+// more than the encryption.
+void writeAtomically(const QString& target, std::initializer_list<QByteArrayView> pieces) {
     QString why;
     QFile out;
     for (int attempt = 0; attempt < 8 && !out.isOpen(); ++attempt) {
@@ -93,7 +96,10 @@ void writeAtomically(const QString& target, const char* bytes, qsizetype size) {
         out.setFileName(target + QStringLiteral(".%1.tmp").arg(tag, 16, 16, QLatin1Char('0')));
         if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) why = out.errorString();
     }
-    bool ok = out.isOpen() && out.write(bytes, size) == size && out.flush();
+    bool ok = out.isOpen();
+    for (QByteArrayView piece : pieces)
+        ok = ok && out.write(piece.data(), piece.size()) == piece.size();
+    ok = ok && out.flush();
     if (out.isOpen() && !ok) why = out.errorString();
     out.close();
     if (ok && out.error() != QFileDevice::NoError) {
@@ -110,6 +116,98 @@ void writeAtomically(const QString& target, const char* bytes, qsizetype size) {
         QFile::remove(target);
         fail(QStringLiteral("Cannot write the encrypted file \"%1\": %2").arg(target, why));
     }
+}
+
+// DER length octets of `n`.
+void appendDerLength(QByteArray& out, qsizetype n) {
+    if (n < 0x80) {
+        out += static_cast<char>(n);
+        return;
+    }
+    int bytes = 0;
+    for (qsizetype v = n; v; v >>= 8) ++bytes;
+    out += static_cast<char>(0x80 | bytes);
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((n >> (8 * i)) & 0xff);
+}
+
+qsizetype derLengthSize(qsizetype n) {
+    QByteArray b;
+    appendDerLength(b, n);
+    return b.size();
+}
+
+// The DER of an envelope whose content is `length` bytes, up to where those bytes go, made from
+// the DER of the same envelope with empty content. The content is the last element of every
+// structure around it, so only the lengths on that path change, and the content itself need not
+// be copied into the DER. Empty when `empty` is not of that shape.
+QByteArray derHeaderFor(const QByteArray& empty, qsizetype length) {
+    const auto* d = reinterpret_cast<const unsigned char*>(empty.constData());
+    const qsizetype size = empty.size();
+    // The header at `at`: its tag, where its content starts and how long it is.
+    auto header = [&](qsizetype at, unsigned char& tag, qsizetype& content, qsizetype& len) {
+        if (at + 2 > size || (d[at] & 0x1f) == 0x1f) return false;
+        tag = d[at];
+        qsizetype p = at + 2;
+        if (d[at + 1] < 0x80) {
+            len = d[at + 1];
+        } else {
+            const int k = d[at + 1] & 0x7f;
+            if (k == 0 || k > 4 || p + k > size) return false;
+            len = 0;
+            for (int i = 0; i < k; ++i) len = len << 8 | d[p++];
+        }
+        content = p;
+        return content + len <= size;
+    };
+    struct Level {
+        qsizetype start, content;
+        unsigned char tag;
+    };
+    std::vector<Level> path;
+    for (qsizetype at = 0;;) {
+        unsigned char tag = 0;
+        qsizetype content = 0, len = 0;
+        if (!header(at, tag, content, len) || content + len != size) return {};
+        path.push_back({at, content, tag});
+        if (tag == 0x80) {  // the content: [0] IMPLICIT OCTET STRING, empty
+            if (len != 0) return {};
+            break;
+        }
+        if (!(tag & 0x20)) return {};
+        // Down to its last element, which ends where it ends.
+        qsizetype child = content;
+        for (;;) {
+            unsigned char t = 0;
+            qsizetype c = 0, l = 0;
+            if (!header(child, t, c, l)) return {};
+            if (c + l == size) break;
+            child = c + l;
+        }
+        at = child;
+    }
+    std::vector<qsizetype> lengths(path.size());
+    lengths.back() = length;
+    qsizetype below = 1 + derLengthSize(length) + length;
+    for (auto i = static_cast<qsizetype>(path.size()) - 2; i >= 0; --i) {
+        lengths[i] = (path[i + 1].start - path[i].content) + below;
+        below = 1 + derLengthSize(lengths[i]) + lengths[i];
+    }
+    QByteArray out;
+    for (size_t i = 0; i < path.size(); ++i) {
+        out += static_cast<char>(path[i].tag);
+        appendDerLength(out, lengths[i]);
+        if (i + 1 < path.size())
+            out.append(empty.constData() + path[i].content, path[i + 1].start - path[i].content);
+    }
+    return out;
+}
+
+QByteArray derOf(CMS_ContentInfo* cms) {
+    const int length = i2d_CMS_ContentInfo(cms, nullptr);
+    if (length <= 0) return {};
+    QByteArray der(length, Qt::Uninitialized);
+    auto* p = reinterpret_cast<unsigned char*>(der.data());
+    return i2d_CMS_ContentInfo(cms, &p) == length ? der : QByteArray();
 }
 
 // Encrypts `content` for the certificate into `target`. CMS makes the content key and the
@@ -156,20 +254,25 @@ void sealForCertificate(const QString& certificatePath, const QString& sourcePat
         CMS_dataFinal(cms.get(), chain.get()) != 1 || !(body = CMS_get0_content(cms.get())) ||
         !*body)
         cannotEncrypt();
-    ASN1_STRING_set0(*body, sealed.release(), n + last);
-
-    const int length = i2d_CMS_ContentInfo(cms.get(), nullptr);
-    if (length <= 0)
+    const auto cannotWrite = [&] {
         fail(QStringLiteral("The encrypted form of \"%1\" cannot be written.").arg(sourcePath),
              true);
-    QByteArray der(length, Qt::Uninitialized);
-    auto* p = reinterpret_cast<unsigned char*>(der.data());
-    if (i2d_CMS_ContentInfo(cms.get(), &p) != length)
-        fail(QStringLiteral("The encrypted form of \"%1\" cannot be written.").arg(sourcePath),
-             true);
+    };
+    const int sealedSize = n + last;
+    const QByteArray head = derHeaderFor(derOf(cms.get()), sealedSize);
+    if (!head.isEmpty()) {
+        chain.reset();
+        cms.reset();
+        writeAtomically(target, {head, QByteArrayView(sealed.get(), sealedSize)});
+        return;
+    }
+    // Another shape than expected: the content goes into the envelope, encoded whole.
+    ASN1_STRING_set0(*body, sealed.release(), sealedSize);
+    const QByteArray der = derOf(cms.get());
+    if (der.isEmpty()) cannotWrite();
     chain.reset();
     cms.reset();
-    writeAtomically(target, der.constData(), der.size());
+    writeAtomically(target, {der});
 }
 
 // Runs one encryption into sourcePath + ".enc". Whatever fails, no ".enc" file is left behind.

@@ -111,6 +111,29 @@ TEST_F(PdfEncryption, CopyIsACmsEnvelopeOnlyTheCertificatesKeyOpens) {
     EXPECT_THROW(pdfcrypt::decryptFile(otherCert(), otherKey(), src + ".enc"), AutomationError);
 }
 
+TEST_F(PdfEncryption, CopyIsExactDerForEveryLengthOfContent) {
+    // Sizes around the bounds where DER lengths take one, two, three and four octets more.
+    const qsizetype sizes[] = {0, 1, 95, 96, 111, 112, 200, 239, 240, 65000, 65519, 65520, 70000};
+    const QString src = file("doc.pdf");
+    for (qsizetype n : sizes) {
+        QByteArray bytes(n, Qt::Uninitialized);
+        for (qsizetype i = 0; i < n; ++i) bytes[i] = static_cast<char>(i * 7 + n);
+        writeAll(src, bytes);
+        pdfcrypt::encryptFile(cert(), src);
+        const QByteArray enc = readAll(src + ".enc");
+        const auto* p = reinterpret_cast<const unsigned char*>(enc.constData());
+        std::unique_ptr<CMS_ContentInfo, decltype(&CMS_ContentInfo_free)> cms(
+            d2i_CMS_ContentInfo(nullptr, &p, enc.size()), &CMS_ContentInfo_free);
+        ASSERT_TRUE(cms) << n;
+        EXPECT_EQ(p, reinterpret_cast<const unsigned char*>(enc.constData()) + enc.size()) << n;
+        unsigned char* der = nullptr;
+        const int len = i2d_CMS_ContentInfo(cms.get(), &der);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(der), len), enc) << n;
+        OPENSSL_free(der);
+        EXPECT_EQ(pdfcrypt::decryptFile(cert(), key(), src + ".enc"), bytes) << n;
+    }
+}
+
 TEST_F(PdfEncryption, MissingCertificateAnswersTheStatusTextAndLeavesNoCopy) {
     const QString src = file("doc.pdf");
     writeAll(src, "%PDF-1.4 data");
