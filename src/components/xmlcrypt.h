@@ -4,9 +4,11 @@
 // The envelope is a small JSON text:
 //   {"version":1,"kdf":"PBKDF2-HMAC-SHA256","iterations":N,"cipher":"AES-256-GCM",
 //    "salt":"..","iv":"..","tag":"..","ciphertext":".."}
-// with the binary fields in Base64. The key is derived from the password and a fresh random salt
-// for every envelope; AES-256-GCM authenticates the text and the envelope's header, so a wrong
-// password or an altered envelope is detected and never yields garbage.
+// with the binary fields in Base64. The key is derived from the password and a random salt drawn
+// once per process (so each pass phrase is derived once, and remembered by salt when reading);
+// every envelope has a fresh nonce. AES-256-GCM authenticates the text and the envelope's header,
+// so a wrong password or an altered envelope is detected and never yields garbage. Any JSON text
+// of that object is read, whatever its field order, spacing or escapes.
 
 #include <QString>
 

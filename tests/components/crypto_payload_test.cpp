@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QStringList>
 #include <nlohmann/json.hpp>
 
 #include "components/crypto_components.h"
@@ -59,18 +60,64 @@ TEST(PayloadEncryption, RoundTripReturnsTheSameText) {
     }
 }
 
-TEST(PayloadEncryption, EnvelopeIsJsonWithFreshSaltAndIvAndNoPlainText) {
+TEST(PayloadEncryption, EnvelopeIsJsonWithTheProcessSaltAFreshIvAndNoPlainText) {
     const QString xml = QStringLiteral("<CLAIM pPatientName=\"DELA CRUZ\"/>");
     const QString a = xmlcrypt::encrypt(QStringLiteral("k"), xml);
     const QString b = xmlcrypt::encrypt(QStringLiteral("k"), xml);
     EXPECT_FALSE(a.contains(QLatin1String("DELA CRUZ")));
     const nlohmann::json ja = parse(a);
     const nlohmann::json jb = parse(b);
-    for (const char* f : {"version", "salt", "iv", "tag", "ciphertext"})
+    for (const char* f :
+         {"version", "kdf", "iterations", "cipher", "salt", "iv", "tag", "ciphertext"})
         EXPECT_TRUE(ja.contains(f)) << f;
-    EXPECT_NE(ja["salt"], jb["salt"]);
+    EXPECT_EQ(ja["salt"], jb["salt"]);
     EXPECT_NE(ja["iv"], jb["iv"]);
     EXPECT_NE(ja["ciphertext"], jb["ciphertext"]);
+}
+
+// An envelope written by the earlier writer (a fresh salt each, keys in alphabetical order).
+const char kStoredEnvelope[] =
+    R"({"cipher":"AES-256-GCM","ciphertext":"SDAiB6xgjsrGEFk69lDk++c1GrZULaO4oh2YO67FLZhntX2b6Z7D)"
+    R"(UalFrCbTxUG77g3/gW4kr1H7zGbbXO91njByHHNzFDUsEe218oXtK1Bc1LYRMayWfUOl7g==","iterations":1000)"
+    R"(00,"iv":"MJ9r1FnZ0H9Jf1EG","kdf":"PBKDF2-HMAC-SHA256","salt":"+oVjhNdRmsYqBDGah8qR9g==","ta)"
+    R"(g":"pSNyTezirBxO+cWJ1OzFpA==","version":1})";
+const QString kStoredXml = QStringLiteral(
+    "<eCLAIMS pUserName=\"H0001\"><CLAIM pPatientName=\"PE\u00d1A, JOS\u00c9\" pNote=\"&amp; "
+    "\u20ac\"/></eCLAIMS>");
+
+TEST(PayloadEncryption, StoredEnvelopesOfEveryShapeStillOpen) {
+    const QString stored = QString::fromLatin1(kStoredEnvelope);
+    // The same envelope spaced out, reordered and with "/" escaped, as another JSON writer may.
+    nlohmann::json j = parse(stored);
+    std::string escaped = j.dump(2);
+    for (size_t at = 0; (at = escaped.find('/', at)) != std::string::npos; at += 2)
+        escaped.insert(at, 1, '\\');
+    const QString shapes[] = {stored, QStringLiteral("  \n") + stored + QStringLiteral("\r\n"),
+                              QString::fromStdString(escaped)};
+    for (const QString& e : shapes)
+        EXPECT_EQ(xmlcrypt::decrypt(QStringLiteral("stored-sample-pw"), e), kStoredXml)
+            << e.left(80).toStdString();
+    EXPECT_THROW(xmlcrypt::decrypt(QStringLiteral("stored-sample-pW"), stored), AutomationError);
+}
+
+TEST(PayloadEncryption, RememberedKeysNeverOpenAnotherPasswordsEnvelope) {
+    // More pass phrases and salts than the keys remembered: each envelope still opens with its
+    // own pass phrase only.
+    QStringList envelopes;
+    for (int i = 0; i < 17; ++i)
+        envelopes << dump(parse(xmlcrypt::encrypt(QStringLiteral("pw%1").arg(i),
+                                                  QStringLiteral("<A n=\"%1\"/>").arg(i))));
+    EXPECT_EQ(
+        xmlcrypt::decrypt(QStringLiteral("stored-sample-pw"), QString::fromLatin1(kStoredEnvelope)),
+        kStoredXml);
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_EQ(xmlcrypt::decrypt(QStringLiteral("pw%1").arg(i), envelopes[i]),
+                  QStringLiteral("<A n=\"%1\"/>").arg(i));
+        if (i % 8 == 0) {
+            EXPECT_THROW(xmlcrypt::decrypt(QStringLiteral("pw%1").arg(i + 1), envelopes[i]),
+                         AutomationError);
+        }
+    }
 }
 
 TEST(PayloadEncryption, EmptyPasswordIsAPasswordLikeAnyOther) {

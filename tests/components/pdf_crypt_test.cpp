@@ -111,6 +111,29 @@ TEST_F(PdfEncryption, CopyIsACmsEnvelopeOnlyTheCertificatesKeyOpens) {
     EXPECT_THROW(pdfcrypt::decryptFile(otherCert(), otherKey(), src + ".enc"), AutomationError);
 }
 
+TEST_F(PdfEncryption, CopyIsExactDerForEveryLengthOfContent) {
+    // Sizes around the bounds where DER lengths take one, two, three and four octets more.
+    const qsizetype sizes[] = {0, 1, 95, 96, 111, 112, 200, 239, 240, 65000, 65519, 65520, 70000};
+    const QString src = file("doc.pdf");
+    for (qsizetype n : sizes) {
+        QByteArray bytes(n, Qt::Uninitialized);
+        for (qsizetype i = 0; i < n; ++i) bytes[i] = static_cast<char>(i * 7 + n);
+        writeAll(src, bytes);
+        pdfcrypt::encryptFile(cert(), src);
+        const QByteArray enc = readAll(src + ".enc");
+        const auto* p = reinterpret_cast<const unsigned char*>(enc.constData());
+        std::unique_ptr<CMS_ContentInfo, decltype(&CMS_ContentInfo_free)> cms(
+            d2i_CMS_ContentInfo(nullptr, &p, enc.size()), &CMS_ContentInfo_free);
+        ASSERT_TRUE(cms) << n;
+        EXPECT_EQ(p, reinterpret_cast<const unsigned char*>(enc.constData()) + enc.size()) << n;
+        unsigned char* der = nullptr;
+        const int len = i2d_CMS_ContentInfo(cms.get(), &der);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(der), len), enc) << n;
+        OPENSSL_free(der);
+        EXPECT_EQ(pdfcrypt::decryptFile(cert(), key(), src + ".enc"), bytes) << n;
+    }
+}
+
 TEST_F(PdfEncryption, MissingCertificateAnswersTheStatusTextAndLeavesNoCopy) {
     const QString src = file("doc.pdf");
     writeAll(src, "%PDF-1.4 data");
@@ -146,6 +169,27 @@ TEST_F(PdfEncryption, UnusableCertificateOrSourceRaisesAClearErrorAndLeavesNoCop
         }
         EXPECT_FALSE(QFileInfo::exists(c.source + ".enc")) << c.expected.toStdString();
     }
+}
+
+TEST_F(PdfEncryption, CopyThatCannotBeWrittenRaisesAnErrorAndLeavesNoPartFile) {
+    const QString src = file("doc.pdf");
+    writeAll(src, "%PDF-1.4 data");
+    pdfcrypt::encryptFile(cert(), src);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"doc.pdf", "doc.pdf.enc"}));
+
+    // The place of the copy is taken by a folder.
+    const QString blocked = file("blocked.pdf");
+    writeAll(blocked, "%PDF-1.4 data");
+    ASSERT_TRUE(QDir().mkdir(blocked + ".enc"));
+    try {
+        pdfcrypt::encryptFile(cert(), blocked);
+        ADD_FAILURE() << "no error for an unwritable copy";
+    } catch (const AutomationError& e) {
+        EXPECT_TRUE(e.description().contains("Cannot write the encrypted file"))
+            << e.description().toStdString();
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files),
+              QStringList({"blocked.pdf", "doc.pdf", "doc.pdf.enc"}));
 }
 
 TEST_F(PdfEncryption, PayloadFileIsSealedWithThePasswordInsideTheCertificateEnvelope) {
