@@ -23,6 +23,23 @@ QString storedText(const platform::db::Recordset& rs, const QString& column) {
         QString("%1 (%2: '%3')").arg(QString(kConversionFailed), column, text));
 }
 
+// The text a stored date in the stored form shows, as a record holds it ("MM/dd/yyyy", with
+// " HH:mm:ss" when it has a time of day), made from its fields: no local date and time is
+// built for it, so no time zone is looked up for every row. Null when the value is not a
+// text in the stored form.
+QString storedFormText(const QVariant& v) {
+    if (v.metaType().id() != QMetaType::QString) return QString();
+    QDate day;
+    QTime time;
+    if (!platform::os::parseStoredForm(v.toString(), day, time)) return QString();
+    const auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
+    QString t = two(day.month()) + u'/' + two(day.day()) + u'/' +
+                QString::number(day.year()).rightJustified(4, u'0');
+    if (time != QTime(0, 0)) t += u' ' + two(time.hour()) + u':' + two(time.minute()) + u':' +
+                                  two(time.second());
+    return t;
+}
+
 }  // namespace
 
 QVariant DateValue(const QVariant& stored) {
@@ -34,12 +51,17 @@ QVariant DateValue(const QVariant& stored) {
 }
 
 QString ReadDateText(const platform::db::Recordset& rs, const QString& column) {
-    return modUtils::NullToString(DateValue(rs.value(column)), true);
+    const QVariant v = rs.value(column);
+    const QString fast = storedFormText(v);
+    if (!fast.isNull()) return fast;
+    return modUtils::NullToString(DateValue(v), true);
 }
 
 QString DirectDateText(const platform::db::Recordset& rs, const QString& column) {
     const QVariant v = rs.value(column);
     if (v.isNull()) (void)rs.text(column);  // fails: NULL cannot be read directly
+    const QString fast = storedFormText(v);
+    if (!fast.isNull()) return fast;
     const QVariant d = DateValue(v);
     if (d.metaType().id() == QMetaType::QDateTime) return modUtils::NullToString(d, false);
     return v.toString();

@@ -93,6 +93,13 @@ struct Connection::Impl {
     QString failFragment, failMessage;
     int txDepth = 0;
     QString mainLower;  // never detached
+    // Prepared statements by their text, each idle (reset, its rows read) while it is here: a
+    // statement in use is taken out, so a read nested inside another prepares its own.
+    QHash<QString, QSqlQuery> statements;
+    // The known databases each statement text names: the text's names never change, only
+    // which of them are attached.
+    QHash<QString, QSet<QString>> namedBy;
+    static constexpr int kStatementCacheSize = 128;
 
     void scan() {
         QDir dir(folder);
@@ -173,6 +180,15 @@ struct Connection::Impl {
 
     // Attaches every known database the statement names (NAME.table or [NAME].table).
     void ensureAttached(const QString& sql) {
+        auto cached = namedBy.constFind(sql);
+        if (cached == namedBy.constEnd()) {
+            if (namedBy.size() >= kStatementCacheSize) namedBy.clear();
+            cached = namedBy.insert(sql, namedIn(sql));
+        }
+        for (const QString& n : *cached) attach(n, *cached);
+    }
+
+    QSet<QString> namedIn(const QString& sql) const {
         static const QRegularExpression re(
             R"re((?:\[([^\]]+)\]|"((?:[^"]|"")+)"|\b([A-Za-z_][A-Za-z0-9_]*))\s*\.\s*[\["A-Za-z_])re");
         QSet<QString> named;
@@ -185,7 +201,11 @@ struct Connection::Impl {
             n = n.toLower();
             if (known.count(n)) named.insert(n);
         }
-        for (const QString& n : named) attach(n, named);
+        return named;
+    }
+
+    void bind(QSqlQuery& q, const Params& params) {
+        for (int i = 0; i < params.size(); ++i) q.bindValue(i, toStorage(params[i]));
     }
 
     void prepare(QSqlQuery& q, const QString& sql, const Params& params) {
@@ -193,7 +213,37 @@ struct Connection::Impl {
             throw DbError(failMessage);
         ensureAttached(sql);
         if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
-        for (const QVariant& p : params) q.addBindValue(toStorage(p));
+        bind(q, params);
+    }
+
+    // A prepared statement for the text with its values bound: the cached one when it is
+    // idle, else a new one. Give it back with release() once its rows are read.
+    QSqlQuery acquire(const QString& sql, const Params& params) {
+        if (!failFragment.isEmpty() && sql.contains(failFragment, Qt::CaseInsensitive))
+            throw DbError(failMessage);
+        ensureAttached(sql);
+        auto cached = statements.find(sql);
+        if (cached != statements.end()) {
+            QSqlQuery q = std::move(*cached);
+            statements.erase(cached);
+            // A different number of values than last time is left to a fresh statement,
+            // which reports the mismatch rather than keep a stale value.
+            if (q.boundValues().size() == params.size()) {
+                bind(q, params);
+                return q;
+            }
+        }
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
+        bind(q, params);
+        return q;
+    }
+
+    void release(const QString& sql, QSqlQuery&& q) {
+        q.finish();
+        if (statements.size() >= kStatementCacheSize) statements.clear();
+        statements.insert(sql, std::move(q));
     }
 };
 
@@ -202,6 +252,7 @@ Connection::Connection() : d_(std::make_unique<Impl>()) {}
 Connection::~Connection() {
     if (!d_) return;
     const QString name = d_->connName;
+    d_->statements.clear();
     d_->db.close();
     d_->db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
@@ -251,10 +302,11 @@ void Connection::CreateDatabase(const QString& name) {
 }
 
 int Connection::Execute(const QString& sql, const Params& params) {
-    QSqlQuery q(d_->db);
-    d_->prepare(q, sql, params);
+    QSqlQuery q = d_->acquire(sql, params);
     if (!q.exec()) throw DbError(errorText(q.lastError()));
-    return q.numRowsAffected();
+    const int changed = q.numRowsAffected();
+    d_->release(sql, std::move(q));
+    return changed;
 }
 
 void Connection::ExecuteScript(const QString& sqlScript) {
@@ -301,9 +353,7 @@ struct Recordset::Stream {
 };
 
 Recordset Connection::OpenClient(const QString& sql, const Params& params) {
-    QSqlQuery q(d_->db);
-    q.setForwardOnly(true);
-    d_->prepare(q, sql, params);
+    QSqlQuery q = d_->acquire(sql, params);
     if (!q.exec()) throw DbError(errorText(q.lastError()));
     Recordset rs;
     setColumns(rs, rs.columns_, rs.index_, q.record());
@@ -315,6 +365,7 @@ Recordset Connection::OpenClient(const QString& sql, const Params& params) {
         rs.rows_.push_back(std::move(row));
     }
     if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
+    d_->release(sql, std::move(q));
     return rs;
 }
 
@@ -459,6 +510,13 @@ QString Connection::NowSql() {
 }
 QString Connection::DaySql(const QString& expression) {
     return QString("date(%1)").arg(expression);
+}
+QString Connection::DayRangeSql(const QString& column) {
+    return QString("(%1 >= ? AND %1 < ?)").arg(column);
+}
+Params Connection::DayRangeParams(const QDate& day) {
+    if (!day.isValid()) return {QVariant(), QVariant()};
+    return {day.toString("yyyy-MM-dd"), day.addDays(1).toString("yyyy-MM-dd")};
 }
 
 void Connection::InjectFailure(const QString& fragment, const QString& message) {
