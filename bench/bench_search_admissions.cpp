@@ -213,9 +213,10 @@ const std::vector<Case>& cases() {
 }
 
 // The world of one size, made when first asked for; the previous one is let go.
+std::unique_ptr<World> current;
+int currentSize = 0;
+
 World& worldOf(int size) {
-    static std::unique_ptr<World> current;
-    static int currentSize = 0;
     if (currentSize != size) {
         eclaims::gQueltaUser.reset();
         current.reset();
@@ -318,5 +319,6 @@ int main(int argc, char** argv) {
     }
     benchmark::Shutdown();
     eclaims::gQueltaUser.reset();
+    current.reset();
     return 0;
 }

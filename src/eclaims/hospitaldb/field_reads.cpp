@@ -32,12 +32,23 @@ QString storedFormText(const QVariant& v) {
     QDate day;
     QTime time;
     if (!platform::os::parseStoredForm(v.toString(), day, time)) return QString();
-    const auto two = [](int n) { return QString::number(n).rightJustified(2, u'0'); };
-    QString t = two(day.month()) + u'/' + two(day.day()) + u'/' +
-                QString::number(day.year()).rightJustified(4, u'0');
-    if (time != QTime(0, 0)) t += u' ' + two(time.hour()) + u':' + two(time.minute()) + u':' +
-                                  two(time.second());
-    return t;
+    char16_t t[19];
+    const auto put = [&t](int at, int n, int width) {
+        for (int i = width - 1; i >= 0; --i, n /= 10) t[at + i] = char16_t(u'0' + n % 10);
+    };
+    put(0, day.month(), 2);
+    t[2] = u'/';
+    put(3, day.day(), 2);
+    t[5] = u'/';
+    put(6, day.year(), 4);
+    if (time == QTime(0, 0)) return QString(reinterpret_cast<const QChar*>(t), 10);
+    t[10] = u' ';
+    put(11, time.hour(), 2);
+    t[13] = u':';
+    put(14, time.minute(), 2);
+    t[16] = u':';
+    put(17, time.second(), 2);
+    return QString(reinterpret_cast<const QChar*>(t), 19);
 }
 
 }  // namespace

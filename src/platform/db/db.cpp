@@ -95,7 +95,7 @@ struct Connection::Impl {
     QString mainLower;  // never detached
     // Prepared statements by their text, each idle (reset, its rows read) while it is here: a
     // statement in use is taken out, so a read nested inside another prepares its own.
-    QHash<QString, QSqlQuery> statements;
+    QHash<QString, sqlite3_stmt*> statements;
     // The known databases each statement text names: the text's names never change, only
     // which of them are attached.
     QHash<QString, QSet<QString>> namedBy;
@@ -217,33 +217,99 @@ struct Connection::Impl {
     }
 
     // A prepared statement for the text with its values bound: the cached one when it is
-    // idle, else a new one. Give it back with release() once its rows are read.
-    QSqlQuery acquire(const QString& sql, const Params& params) {
+    // idle, else a new one. Give it back with release() once its rows are read; on a failure
+    // it is finalized (a statement never goes back to the cache half-read).
+    sqlite3_stmt* acquire(const QString& sql, const Params& params) {
         if (!failFragment.isEmpty() && sql.contains(failFragment, Qt::CaseInsensitive))
             throw DbError(failMessage);
         ensureAttached(sql);
-        auto cached = statements.find(sql);
-        if (cached != statements.end()) {
-            QSqlQuery q = std::move(*cached);
-            statements.erase(cached);
-            // A different number of values than last time is left to a fresh statement,
-            // which reports the mismatch rather than keep a stale value.
-            if (q.boundValues().size() == params.size()) {
-                bind(q, params);
-                return q;
+        sqlite3* h = handle();
+        if (!h) throw DbError("The database driver gives no handle");
+        sqlite3_stmt* st = statements.take(sql);
+        if (!st) {
+            const void* tail = nullptr;
+            if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, &tail) !=
+                SQLITE_OK)
+                throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+            if (!st) throw DbError("Unable to execute statement");  // no statement at all
+            const QChar* rest = static_cast<const QChar*>(tail);
+            const QChar* end = sql.constData() + sql.size();
+            if (rest && QStringView(rest, end).trimmed().size() > 0) {
+                sqlite3_finalize(st);
+                throw DbError("Unable to execute multiple statements at a time");
             }
         }
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
-        bind(q, params);
-        return q;
+        if (sqlite3_bind_parameter_count(st) != params.size()) {
+            sqlite3_finalize(st);
+            throw DbError("Parameter count mismatch");
+        }
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant v = toStorage(params[i]);
+            int rc = SQLITE_OK;
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(st, i + 1);
+            } else {
+                switch (v.metaType().id()) {
+                    case QMetaType::QByteArray: {
+                        const QByteArray b = v.toByteArray();
+                        rc = sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()),
+                                               SQLITE_TRANSIENT);
+                        break;
+                    }
+                    case QMetaType::Bool:
+                    case QMetaType::Int:
+                    case QMetaType::UInt:
+                    case QMetaType::Long:
+                    case QMetaType::LongLong:
+                    case QMetaType::Short:
+                    case QMetaType::UShort:
+                    case QMetaType::Char:
+                    case QMetaType::SChar:
+                    case QMetaType::UChar:
+                        rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                        break;
+                    case QMetaType::Double:
+                    case QMetaType::Float:
+                        rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                        break;
+                    default: {
+                        const QString t = v.toString();
+                        rc = sqlite3_bind_text16(st, i + 1, t.utf16(),
+                                                 int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                        break;
+                    }
+                }
+            }
+            if (rc != SQLITE_OK) {
+                const QString m = QString::fromUtf8(sqlite3_errmsg(h));
+                sqlite3_finalize(st);
+                throw DbError(m);
+            }
+        }
+        return st;
     }
 
-    void release(const QString& sql, QSqlQuery&& q) {
-        q.finish();
-        if (statements.size() >= kStatementCacheSize) statements.clear();
-        statements.insert(sql, std::move(q));
+    // Steps the statement; throws (finalizing it) on an error.
+    bool step(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        const QString m = QString::fromUtf8(sqlite3_errmsg(handle()));
+        sqlite3_finalize(st);
+        throw DbError(m);
+    }
+
+    void release(const QString& sql, sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (statements.size() >= kStatementCacheSize) clearStatements();
+        if (sqlite3_stmt* old = statements.take(sql)) sqlite3_finalize(old);
+        statements.insert(sql, st);
+    }
+
+    void clearStatements() {
+        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        statements.clear();
     }
 };
 
@@ -252,7 +318,7 @@ Connection::Connection() : d_(std::make_unique<Impl>()) {}
 Connection::~Connection() {
     if (!d_) return;
     const QString name = d_->connName;
-    d_->statements.clear();
+    d_->clearStatements();
     d_->db.close();
     d_->db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
@@ -302,10 +368,11 @@ void Connection::CreateDatabase(const QString& name) {
 }
 
 int Connection::Execute(const QString& sql, const Params& params) {
-    QSqlQuery q = d_->acquire(sql, params);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
-    const int changed = q.numRowsAffected();
-    d_->release(sql, std::move(q));
+    sqlite3_stmt* st = d_->acquire(sql, params);
+    while (d_->step(st)) {
+    }
+    const int changed = sqlite3_changes(d_->handle());
+    d_->release(sql, st);
     return changed;
 }
 
@@ -332,6 +399,10 @@ void setColumns(Recordset& rs, QStringList& cols, QHash<QString, int>& index,
         if (!index.contains(rec.fieldName(i).toLower()))
             index.insert(rec.fieldName(i).toLower(), i);
     }
+    // Each name also as it is spelled, so that a read by that spelling needs no lower-casing;
+    // it maps to the same column as its lower-cased form.
+    for (const QString& name : std::as_const(cols))
+        if (!index.contains(name)) index.insert(name, index.value(name.toLower()));
 }
 }  // namespace
 
@@ -353,19 +424,51 @@ struct Recordset::Stream {
 };
 
 Recordset Connection::OpenClient(const QString& sql, const Params& params) {
-    QSqlQuery q = d_->acquire(sql, params);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    sqlite3_stmt* st = d_->acquire(sql, params);
     Recordset rs;
-    setColumns(rs, rs.columns_, rs.index_, q.record());
-    const int n = int(rs.columns_.size());
-    while (q.next()) {
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+        // Named as the Qt driver names a column: quotes dropped, the part after the last dot.
+        QString name = QString::fromUtf8(sqlite3_column_name(st, i)).remove(u'"');
+        name = name.mid(name.lastIndexOf(u'.') + 1);
+        rs.columns_ << name;
+        if (!rs.index_.contains(name.toLower())) rs.index_.insert(name.toLower(), i);
+    }
+    // Each name also as it is spelled, so that a read by that spelling needs no lower-casing;
+    // it maps to the same column as its lower-cased form.
+    for (const QString& name : std::as_const(rs.columns_))
+        if (!rs.index_.contains(name)) rs.index_.insert(name, rs.index_.value(name.toLower()));
+    // Values as the Qt driver gives them: whole numbers as qint64, reals as double, text as
+    // QString, blobs as QByteArray and NULL as a null QString.
+    while (d_->step(st)) {
         QVariantList row;
         row.reserve(n);
-        for (int i = 0; i < n; ++i) row << q.value(i);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER:
+                    row << QVariant(qint64(sqlite3_column_int64(st, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    row << QVariant(sqlite3_column_double(st, i));
+                    break;
+                case SQLITE_BLOB: {
+                    const char* b = static_cast<const char*>(sqlite3_column_blob(st, i));
+                    row << QVariant(QByteArray(b, sqlite3_column_bytes(st, i)));
+                    break;
+                }
+                case SQLITE_NULL:
+                    row << QVariant(QMetaType::fromType<QString>());
+                    break;
+                default: {
+                    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    row << QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
+                    break;
+                }
+            }
+        }
         rs.rows_.push_back(std::move(row));
     }
-    if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
-    d_->release(sql, std::move(q));
+    d_->release(sql, st);
     return rs;
 }
 
@@ -590,6 +693,8 @@ void Recordset::moveFirst() {
 }
 
 int Recordset::indexOf(const QString& name) const {
+    const auto spelled = index_.constFind(name);
+    if (spelled != index_.constEnd()) return *spelled;
     return index_.value(name.toLower(), -1);
 }
 

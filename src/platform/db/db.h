@@ -83,7 +83,7 @@ class Recordset {
     struct Stream;
     int indexOf(const QString& name) const;
     QStringList columns_;
-    QHash<QString, int> index_;  // lower-cased name -> column
+    QHash<QString, int> index_;  // lower-cased and as-spelled name -> column
     std::vector<QVariantList> rows_;
     int pos_ = 0;
     std::unique_ptr<Stream> stream_;
