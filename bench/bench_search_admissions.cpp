@@ -36,7 +36,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const int kSizes[] = {10000, 100000, 1000000};
-constexpr int kPairs = 15;
+constexpr int kPairs = 31;
 constexpr double kBatchSeconds = 0.004;  // each side of a pair runs about this long
 
 const char* const kSurnames[] = {"DELA CRUZ", "SANTOS",  "REYES",    "GARCIA", "MENDOZA",
