@@ -1,177 +1,324 @@
-// The main window's admission search over a hospital of 100,000 in-patient admissions, beside
-// a bare SQLite query returning the same rows. Two searches: by last name (sorted by last
-// name) and by admission day (sorted by admission date). Prints the time of each and the ratio
-// of the module's search to the bare query.
+// The main window's admission search (by last name, by admission day, by admission number)
+// over hospitals of 10,000, 100,000 and 1,000,000 in-patient admissions, each beside the query
+// a person would write by hand for the same rows: a bare SQLite statement that lets the
+// indexes drive it, prepared once, its rows read into the same texts the search gives. Each
+// floor is checked to return the same rows as the search before anything is timed.
+//
+// Every pair runs a batch of the search and a batch of the floor back to back (alternating
+// which goes first); the program prints, per case and size, the median ratio search/floor
+// with the lowest and highest pair, and the search's time at the largest size against its
+// time at the smallest.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/patients.h"
 #include "host/app/host_objects.h"
 #include "host/app/open_hospital.h"
+#include "host/db/hospital.h"
 #include "platform/db/db.h"
 
 namespace {
 
-constexpr int kAdmissions = 100000;
-constexpr int kPatients = 25000;
+using Clock = std::chrono::steady_clock;
+
+const int kSizes[] = {10000, 100000, 1000000};
+constexpr int kPairs = 31;
+constexpr double kBatchSeconds = 0.004;  // each side of a pair runs about this long
+
 const char* const kSurnames[] = {"DELA CRUZ", "SANTOS",  "REYES",    "GARCIA", "MENDOZA",
                                  "TORRES",    "DE LEON", "BAUTISTA", "O`NEIL", "DELA PENA",
                                  "RAMOS",     "AQUINO",  "NAVARRO",  "LIM",    "TAN"};
 const char* const kFirstNames[] = {"JOSE", "MARIA", "JUAN", "ANA", "MARK", "JOY", "RAMON"};
 
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "bench_search_admissions: %s\n", what.c_str());
+    std::exit(1);
+}
+
+// One row of a search as the window receives it.
+struct Row {
+    QString hospNum, idNum, lastName, firstName, middleName, admitted, discharged;
+    bool operator==(const Row&) const = default;
+};
+
+std::vector<Row> rowsOf(const QList<eclaims::PatientInfo>& found) {
+    std::vector<Row> out;
+    for (const eclaims::PatientInfo& p : found)
+        out.push_back({p.HospNum, p.IdNum, p.Patient.LastName, p.Patient.FirstName,
+                       p.Patient.MiddleName, p.Confinement.AdmissionDate,
+                       p.Confinement.DischargeDate});
+    return out;
+}
+
+// A hospital with `admissions` in-patient admissions of a quarter as many patients, one
+// admission every half hour from 2020. Rows are written with bare SQLite (setting up is not
+// what is measured), then the hospital is opened as the module opens it.
 struct World {
     QTemporaryDir dir;
     host::Hospital hospital;
-    QString day;  // a busy admission day, "MM/dd/yyyy"
-    World() {
+    QString day;     // a busy admission day, "MM/dd/yyyy" as the window gives it
+    QString number;  // an admission number in the middle of the table
+
+    explicit World(int admissions) {
         host::freshHospitalCopy(dir.path());
-        hospital = host::openHospital(dir.path());
-        eclaims::gQueltaUser = hospital.user;
-        platform::db::Connection& db = *hospital.connection;
-        platform::db::Connection::Transaction tx(db);
-        for (int p = 0; p < kPatients; ++p)
-            db.Execute(
-                "INSERT INTO PATIENT_DATA.tbmaster (HospNum, LastName, FirstName, "
-                "MiddleName, BirthDate, Sex) VALUES (?, ?, ?, ?, ?, ?)",
-                {QString::number(500000 + p), QString(kSurnames[p % std::size(kSurnames)]) + " ",
-                 kFirstNames[p % std::size(kFirstNames)], kSurnames[(p / 7) % 15],
-                 QDateTime(QDate(1950 + p % 60, 1 + p % 12, 1 + p % 28), QTime(0, 0)),
-                 p % 2 ? "M" : "F"});
-        const QDateTime first(QDate(2020, 1, 1), QTime(8, 0));
-        for (int a = 0; a < kAdmissions; ++a) {
-            const QDateTime admitted = first.addSecs(qint64(a) * 1800);  // one every half hour
-            db.Execute(
-                "INSERT INTO PATIENT_DATA.tbpatient (HospNum, IdNum, AdmDate, DcrDate) "
-                "VALUES (?, ?, ?, ?)",
-                {QString::number(500000 + (a * 7919) % kPatients), QString::number(1000000 + a),
-                 admitted, admitted.addDays(3)});
-        }
-        tx.commit();
-        day = first.addDays(700).toString("MM/dd/yyyy");
-    }
-};
-
-World& world() {
-    static World w;
-    return w;
-}
-
-// The same statement the search runs, on a bare SQLite connection to the patient database.
-struct Bare {
-    sqlite3* db = nullptr;
-    Bare() {
-        const QString file = QDir(world().dir.path()).filePath("PATIENT_DATA.sqlite");
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~Bare() { sqlite3_close(db); }
-    int run(const char* sql, const QStringList& params) {
+        sqlite3* db = nullptr;
+        if (sqlite3_open(file().toUtf8().constData(), &db) != SQLITE_OK) fail("cannot open");
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        const int patients = admissions / 4;
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-        std::vector<QByteArray> keep;
-        for (int i = 0; i < params.size(); ++i) {
-            keep.push_back(params[i].toUtf8());
-            sqlite3_bind_text(st, i + 1, keep.back().constData(), int(keep.back().size()),
-                              SQLITE_STATIC);
-        }
-        int rows = 0;
-        qint64 chars = 0;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < 7; ++c)
-                chars +=
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                      sqlite3_column_bytes(st, c))
-                        .trimmed()
-                        .toUpper()
-                        .size();
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO tbmaster (HospNum, LastName, FirstName, MiddleName, "
+                           "BirthDate, Sex) VALUES (?, ?, ?, ?, ?, ?)",
+                           -1, &st, nullptr);
+        for (int p = 0; p < patients; ++p) {
+            const std::string values[] = {
+                std::to_string(5000000 + p),
+                std::string(kSurnames[p % 15]) + " ",
+                kFirstNames[p % 7],
+                kSurnames[(p / 7) % 15],
+                QDate(1950 + p % 60, 1 + p % 12, 1 + p % 28).toString("yyyy-MM-dd").toStdString() +
+                    " 00:00:00",
+                p % 2 ? "M" : "F"};
+            for (int i = 0; i < 6; ++i)
+                sqlite3_bind_text(st, i + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) != SQLITE_DONE) fail(sqlite3_errmsg(db));
+            sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        benchmark::DoNotOptimize(chars);
-        return rows;
+        sqlite3_prepare_v2(
+            db, "INSERT INTO tbpatient (HospNum, IdNum, AdmDate, DcrDate) VALUES (?, ?, ?, ?)", -1,
+            &st, nullptr);
+        const QDateTime first(QDate(2020, 1, 1), QTime(8, 0));
+        for (int a = 0; a < admissions; ++a) {
+            const QDateTime admitted = first.addSecs(qint64(a) * 1800);
+            const std::string values[] = {
+                std::to_string(5000000 + int((qint64(a) * 7919) % patients)),
+                std::to_string(10000000 + a),
+                platform::db::formatStoredDate(admitted).toStdString(),
+                platform::db::formatStoredDate(admitted.addDays(3)).toStdString()};
+            for (int i = 0; i < 4; ++i)
+                sqlite3_bind_text(st, i + 1, values[i].c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) != SQLITE_DONE) fail(sqlite3_errmsg(db));
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_exec(db, "COMMIT; ANALYZE;", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+        hospital = host::openHospital(dir.path());
+        day = first.addSecs(qint64(admissions / 2) * 1800).toString("MM/dd/yyyy");
+        number = QString::number(10000000 + admissions / 2);
     }
+    QString file() const { return QDir(dir.path()).filePath("PATIENT_DATA.sqlite"); }
 };
 
-constexpr const char* kBareColumns =
-    "SELECT a.HospNum, a.IdNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, a.DcrDate "
-    "FROM tbpatient a LEFT JOIN tbmaster m ON m.HospNum = a.HospNum ";
-
-void SearchAdmissionsByName(benchmark::State& state) {
-    world();
-    int rows = 0;
-    for (auto _ : state)
-        rows = int(
-            eclaims::modLocalDBData::SearchAdmissions(true, 0, "", "DELA", 0, 0, "", "").size());
-    state.counters["rows"] = rows;
-}
-
-void BareQueryByName(benchmark::State& state) {
-    world();
-    Bare bare;
-    const std::string sql = std::string(kBareColumns) +
-                            "WHERE m.LastName LIKE ? AND m.FirstName LIKE ? AND m.MiddleName "
-                            "LIKE ? ORDER BY m.LastName LIMIT 100";
-    int rows = 0;
-    for (auto _ : state) rows = bare.run(sql.c_str(), {"DELA%", "%%", "%"});
-    state.counters["rows"] = rows;
-}
-
-void SearchAdmissionsByDay(benchmark::State& state) {
-    const QString day = world().day;
-    int rows = 0;
-    for (auto _ : state)
-        rows =
-            int(eclaims::modLocalDBData::SearchAdmissions(false, 0, day, "", 2, 0, "", "").size());
-    state.counters["rows"] = rows;
-}
-
-void BareQueryByDay(benchmark::State& state) {
-    const QString day = QDate::fromString(world().day, "MM/dd/yyyy").toString("yyyy-MM-dd");
-    Bare bare;
-    const std::string sql =
-        std::string(kBareColumns) + "WHERE date(a.AdmDate) = date(?) ORDER BY a.AdmDate LIMIT 100";
-    int rows = 0;
-    for (auto _ : state) rows = bare.run(sql.c_str(), {day + " 00:00:00"});
-    state.counters["rows"] = rows;
-}
-
-BENCHMARK(SearchAdmissionsByName)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareQueryByName)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchAdmissionsByDay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareQueryByDay)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The hand-written read: one statement prepared once on its own read-only connection, rows
+// turned into the texts the window shows (names trimmed and upper-cased, the stored date
+// "yyyy-MM-dd HH:mm:ss" rearranged into "MM/dd/yyyy HH:mm:ss", the time left off at midnight).
+class Floor {
   public:
-    std::map<std::string, double> seconds;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && r.iterations > 0)
-                seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+    Floor(const QString& file, const char* sql) {
+        sqlite3_open_v2(file.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+        if (sqlite3_prepare_v2(db_, sql, -1, &st_, nullptr) != SQLITE_OK)
+            fail(std::string("floor does not prepare: ") + sqlite3_errmsg(db_));
     }
+    ~Floor() {
+        sqlite3_finalize(st_);
+        sqlite3_close(db_);
+    }
+    std::vector<Row> run(const std::vector<std::string>& params) {
+        sqlite3_reset(st_);
+        for (size_t i = 0; i < params.size(); ++i)
+            sqlite3_bind_text(st_, int(i) + 1, params[i].data(), int(params[i].size()),
+                              SQLITE_STATIC);
+        std::vector<Row> out;
+        out.reserve(100);
+        while (sqlite3_step(st_) == SQLITE_ROW)
+            out.push_back({text(0), text(1), text(2), text(3), text(4), date(5), date(6)});
+        return out;
+    }
+
+  private:
+    QString text(int c) const {
+        const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
+        return QString::fromUtf8(s, sqlite3_column_bytes(st_, c)).trimmed().toUpper();
+    }
+    QString date(int c) const {
+        const auto* s = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
+        if (!s || sqlite3_column_bytes(st_, c) != 19) fail("floor reads a date it cannot show");
+        char t[20] = {s[5], s[6], '/', s[8], s[9], '/', s[0], s[1], s[2], s[3]};
+        if (std::string_view(s + 11, 8) == "00:00:00") return QString::fromLatin1(t, 10);
+        t[10] = ' ';
+        std::copy(s + 11, s + 19, t + 11);
+        return QString::fromLatin1(t, 19);
+    }
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
 };
+
+constexpr const char* kColumns =
+    "SELECT a.HospNum, a.IdNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, a.DcrDate ";
+
+struct Case {
+    const char* name;
+    std::string floorSql;
+    // The search, and the floor's parameters, for one world.
+    std::function<QList<eclaims::PatientInfo>(const World&)> search;
+    std::function<std::vector<std::string>(const World&)> floorParams;
+};
+
+const std::vector<Case>& cases() {
+    static const std::vector<Case> all = {
+        {"ByName",
+         std::string(kColumns) + "FROM tbmaster m JOIN tbpatient a ON a.HospNum = m.HospNum "
+                                 "WHERE m.LastName LIKE ? ORDER BY m.LastName LIMIT 100",
+         [](const World&) {
+             return eclaims::modLocalDBData::SearchAdmissions(true, 0, "", "DELA", 0, 0, "", "");
+         },
+         [](const World&) { return std::vector<std::string>{"DELA%"}; }},
+        {"ByDay",
+         std::string(kColumns) +
+             "FROM tbpatient a LEFT JOIN tbmaster m ON m.HospNum = a.HospNum "
+             "WHERE a.AdmDate >= ? AND a.AdmDate < ? ORDER BY a.AdmDate LIMIT 100",
+         [](const World& w) {
+             return eclaims::modLocalDBData::SearchAdmissions(false, 0, w.day, "", 2, 0, "", "");
+         },
+         [](const World& w) {
+             const QDate d = QDate::fromString(w.day, "MM/dd/yyyy");
+             return std::vector<std::string>{d.toString("yyyy-MM-dd").toStdString(),
+                                             d.addDays(1).toString("yyyy-MM-dd").toStdString()};
+         }},
+        {"ByNumber",
+         std::string(kColumns) + "FROM tbpatient a LEFT JOIN tbmaster m ON m.HospNum = a.HospNum "
+                                 "WHERE a.IdNum = ? LIMIT 100",
+         [](const World& w) {
+             return eclaims::modLocalDBData::SearchAdmissions(true, 0, "", w.number, 3, 0, "", "");
+         },
+         [](const World& w) { return std::vector<std::string>{w.number.toStdString()}; }},
+    };
+    return all;
+}
+
+// The world of one size, made when first asked for; the previous one is let go.
+std::unique_ptr<World> current;
+int currentSize = 0;
+
+World& worldOf(int size) {
+    if (currentSize != size) {
+        eclaims::gQueltaUser.reset();
+        current.reset();
+        std::fprintf(stderr, "making a hospital of %d admissions...\n", size);
+        current = std::make_unique<World>(size);
+        currentSize = size;
+        eclaims::gQueltaUser = current->hospital.user;
+    }
+    return *current;
+}
+
+struct Result {
+    double searchSeconds = 0;  // median time of one search
+    double median = 0, low = 0, high = 0;
+    int rows = 0;
+};
+std::map<std::pair<std::string, int>, Result> gResults;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void RunPair(benchmark::State& state, const Case& c, int size) {
+    World& w = worldOf(size);
+    Floor floor(w.file(), c.floorSql.c_str());
+    const std::vector<std::string> params = c.floorParams(w);
+    const std::vector<Row> expected = rowsOf(c.search(w));
+    if (expected.empty()) fail(std::string(c.name) + ": the search finds nothing");
+    if (floor.run(params) != expected)
+        fail(std::string(c.name) + ": the floor does not return the search's rows");
+
+    // Batch length from one timed floor call, so that both sides run long enough to time.
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(floor.run(params));
+    const double once = std::chrono::duration<double>(Clock::now() - t0).count();
+    const int batch = std::max(1, int(kBatchSeconds / std::max(once, 1e-7)));
+
+    const auto timeSearch = [&] {
+        const auto s = Clock::now();
+        for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(c.search(w));
+        return std::chrono::duration<double>(Clock::now() - s).count() / batch;
+    };
+    const auto timeFloor = [&] {
+        const auto s = Clock::now();
+        for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(floor.run(params));
+        return std::chrono::duration<double>(Clock::now() - s).count() / batch;
+    };
+    std::vector<double> ratios, searchTimes;
+    for (auto _ : state) {
+        double search = 0, bare = 0;
+        if (ratios.size() % 2 == 0) {
+            search = timeSearch();
+            bare = timeFloor();
+        } else {
+            bare = timeFloor();
+            search = timeSearch();
+        }
+        state.SetIterationTime(search);
+        ratios.push_back(search / bare);
+        searchTimes.push_back(search);
+    }
+    Result& r = gResults[{c.name, size}];
+    r.searchSeconds = median(searchTimes);
+    r.median = median(ratios);
+    r.low = *std::min_element(ratios.begin(), ratios.end());
+    r.high = *std::max_element(ratios.begin(), ratios.end());
+    r.rows = int(expected.size());
+    state.counters["rows"] = r.rows;
+    state.counters["ratio"] = r.median;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [search, bare] : {std::pair{"SearchAdmissionsByName", "BareQueryByName"},
-                                       std::pair{"SearchAdmissionsByDay", "BareQueryByDay"}}) {
-        if (!reporter.seconds.count(search) || !reporter.seconds.count(bare)) continue;
-        std::printf("%s / %s = %.2f\n", search, bare,
-                    reporter.seconds[search] / reporter.seconds[bare]);
+    // Sizes outermost, so each hospital is made once.
+    for (int size : kSizes)
+        for (const Case& c : cases())
+            benchmark::RegisterBenchmark(
+                (std::string("SearchAdmissions") + c.name + "/" + std::to_string(size)).c_str(),
+                [&c, size](benchmark::State& s) { RunPair(s, c, size); })
+                ->Iterations(kPairs)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::printf("\n%-10s %10s %6s %12s %12s %8s %8s\n", "search", "admissions", "rows",
+                "search (us)", "ratio (med)", "min", "max");
+    for (const auto& [key, r] : gResults)
+        std::printf("%-10s %10d %6d %12.1f %12.2f %8.2f %8.2f\n", key.first.c_str(), key.second,
+                    r.rows, r.searchSeconds * 1e6, r.median, r.low, r.high);
+    for (const Case& c : cases()) {
+        const auto small = gResults.find({c.name, kSizes[0]});
+        const auto large = gResults.find({c.name, kSizes[std::size(kSizes) - 1]});
+        if (small == gResults.end() || large == gResults.end()) continue;
+        std::printf("%s: search at %d / at %d = %.2f\n", c.name, large->first.second,
+                    small->first.second, large->second.searchSeconds / small->second.searchSeconds);
     }
     benchmark::Shutdown();
     eclaims::gQueltaUser.reset();
+    current.reset();
     return 0;
 }

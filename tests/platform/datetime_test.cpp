@@ -63,7 +63,11 @@ INSTANTIATE_TEST_SUITE_P(Table, DateTimeLayouts,
                              Layout{"12/27/2026 13:15:00 PM", ""}, Layout{"12/27/2026 14:61", ""},
                              Layout{"12/27/26", ""}, Layout{"20261227", ""},
                              Layout{"12/27/2026 later", ""}, Layout{"12/27-2026", ""},
-                             Layout{"Smarch 5, 2024", ""}));
+                             Layout{"Smarch 5, 2024", ""},
+                             // the stored form, out of range or with a stray character
+                             Layout{"2026-02-30 10:00:00", ""}, Layout{"2026-12-27 24:00:00", ""},
+                             Layout{"2026-12-27 14:60:00", ""}, Layout{"2026-12-27 14:15:0x", ""},
+                             Layout{"0000-01-01 00:00:00", ""}));
 
 TEST(TimeOfDay, ATimeAloneOrTheTimeOfADateAndTime) {
     const struct {

@@ -114,6 +114,51 @@ TEST_F(DbFixture, DatesAreStoredAsTextAndComparedByDay) {
     EXPECT_EQ(day.text("Name"), "A");
 }
 
+TEST_F(DbFixture, ADayRangeHoldsTheWholeDayAndNothingOfTheNext) {
+    for (const char* born : {"2026-03-08 23:59:59", "2026-03-09 00:00:00", "2026-03-09",
+                             "2026-03-09 23:59:59", "2026-03-10 00:00:00"})
+        conn->Execute("INSERT INTO MEDICARE.tbPeople (Name, Born) VALUES (?, ?)", {born, born});
+    const QString sql = "SELECT Name FROM MEDICARE.tbPeople WHERE " +
+                        Connection::DayRangeSql("Born") + " ORDER BY Born";
+    QStringList names;
+    for (auto rs = conn->OpenClient(sql, Connection::DayRangeParams(QDate(2026, 3, 9))); !rs.eof();
+         rs.moveNext())
+        names << rs.text("Name");
+    EXPECT_EQ(names, QStringList({"2026-03-09", "2026-03-09 00:00:00", "2026-03-09 23:59:59"}));
+    EXPECT_EQ(conn->OpenClient(sql, Connection::DayRangeParams(QDate())).recordCount(), 0);
+}
+
+TEST_F(DbFixture, ARepeatedStatementTakesEachCallsValuesOnly) {
+    const QString insert = "INSERT INTO MEDICARE.tbPeople (Id, Name, Note) VALUES (?, ?, ?)";
+    EXPECT_EQ(conn->Execute(insert, {1, "ANA", "first"}), 1);
+    EXPECT_EQ(conn->Execute(insert, {2, "BEN", QVariant()}), 1);
+    // A failed run (a duplicate key, then too few values) leaves the statement usable and
+    // keeps no value of an earlier call.
+    EXPECT_THROW(conn->Execute(insert, {1, "DUP", "x"}), DbError);
+    try {
+        conn->Execute(insert, {3, "CAT"});
+        FAIL() << "too few values must fail";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), "Parameter count mismatch");
+    }
+    EXPECT_EQ(conn->Execute(insert, {3, "CAT", "third"}), 1);
+    const QString select = "SELECT Name, Note FROM MEDICARE.tbPeople WHERE Id >= ? ORDER BY Id";
+    EXPECT_EQ(conn->OpenClient(select, {1}).recordCount(), 3);
+    auto rs = conn->OpenClient(select, {2});
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_EQ(rs.text("Name"), "BEN");
+    EXPECT_TRUE(rs.isNull("Note"));
+    EXPECT_EQ(rs.value("Note").metaType().id(), QMetaType::QString) << "NULL as the driver gives";
+    rs.moveNext();
+    EXPECT_EQ(rs.text("Name"), "CAT");
+    EXPECT_EQ(conn->OpenClient("SELECT COUNT(*) AS n, 1.5 AS r FROM MEDICARE.tbPeople")
+                  .value("r")
+                  .metaType()
+                  .id(),
+              QMetaType::Double);
+    EXPECT_THROW(conn->OpenClient("SELECT 1; SELECT 2"), DbError);
+}
+
 TEST_F(DbFixture, ServerTimeFollowsTheModuleClock) {
     platform::os::setClock(QDateTime(QDate(2026, 12, 27), QTime(8, 30, 0)));
     auto rs = conn->OpenClient(QString("SELECT %1 AS Value").arg(Connection::NowSql()));

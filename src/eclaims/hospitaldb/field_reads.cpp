@@ -23,6 +23,34 @@ QString storedText(const platform::db::Recordset& rs, const QString& column) {
         QString("%1 (%2: '%3')").arg(QString(kConversionFailed), column, text));
 }
 
+// The text a stored date in the stored form shows, as a record holds it ("MM/dd/yyyy", with
+// " HH:mm:ss" when it has a time of day), made from its fields: no local date and time is
+// built for it, so no time zone is looked up for every row. Null when the value is not a
+// text in the stored form.
+QString storedFormText(const QVariant& v) {
+    if (v.metaType().id() != QMetaType::QString) return QString();
+    QDate day;
+    QTime time;
+    if (!platform::os::parseStoredForm(v.toString(), day, time)) return QString();
+    char16_t t[19];
+    const auto put = [&t](int at, int n, int width) {
+        for (int i = width - 1; i >= 0; --i, n /= 10) t[at + i] = char16_t(u'0' + n % 10);
+    };
+    put(0, day.month(), 2);
+    t[2] = u'/';
+    put(3, day.day(), 2);
+    t[5] = u'/';
+    put(6, day.year(), 4);
+    if (time == QTime(0, 0)) return QString(reinterpret_cast<const QChar*>(t), 10);
+    t[10] = u' ';
+    put(11, time.hour(), 2);
+    t[13] = u':';
+    put(14, time.minute(), 2);
+    t[16] = u':';
+    put(17, time.second(), 2);
+    return QString(reinterpret_cast<const QChar*>(t), 19);
+}
+
 }  // namespace
 
 QVariant DateValue(const QVariant& stored) {
@@ -34,12 +62,17 @@ QVariant DateValue(const QVariant& stored) {
 }
 
 QString ReadDateText(const platform::db::Recordset& rs, const QString& column) {
-    return modUtils::NullToString(DateValue(rs.value(column)), true);
+    const QVariant v = rs.value(column);
+    const QString fast = storedFormText(v);
+    if (!fast.isNull()) return fast;
+    return modUtils::NullToString(DateValue(v), true);
 }
 
 QString DirectDateText(const platform::db::Recordset& rs, const QString& column) {
     const QVariant v = rs.value(column);
     if (v.isNull()) (void)rs.text(column);  // fails: NULL cannot be read directly
+    const QString fast = storedFormText(v);
+    if (!fast.isNull()) return fast;
     const QVariant d = DateValue(v);
     if (d.metaType().id() == QMetaType::QDateTime) return modUtils::NullToString(d, false);
     return v.toString();

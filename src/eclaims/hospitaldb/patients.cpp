@@ -155,28 +155,29 @@ QList<PatientInfo> SearchAdmissions(bool ByText, qint16 OutPatient, const QStrin
     return Guarded<QList<PatientInfo>>([&] {
         const QString table =
             OutPatient != 0 ? "PATIENT_DATA.tbOutPatient" : "PATIENT_DATA.tbpatient";
+        // The name search keeps only admissions whose master row matches, so it joins
+        // inner: that lets the name index drive it. The other searches keep admissions
+        // without a master row.
+        const bool byName = ByText && !(!Text.isEmpty() && Text.at(0).isDigit());
         QString sql = QString(
                           "SELECT a.HospNum AS HospNum, a.IdNum AS IdNum, m.LastName AS LastName, "
                           "m.FirstName AS FirstName, m.MiddleName AS MiddleName, "
                           "a.AdmDate AS AdmDate, a.DcrDate AS DcrDate "
-                          "FROM %1 a LEFT JOIN PATIENT_DATA.tbmaster m ON m.HospNum = a.HospNum")
-                          .arg(table);
+                          "FROM %1 a %2 PATIENT_DATA.tbmaster m ON m.HospNum = a.HospNum")
+                          .arg(table, byName ? "JOIN" : "LEFT JOIN");
         Params params;
-        if (ByText) {
-            if (!Text.isEmpty() && Text.at(0).isDigit()) {
-                sql += " WHERE a.IdNum = ?";
-                params << Text;
-            } else {
-                sql += " WHERE m.LastName LIKE ? AND m.FirstName LIKE ? AND m.MiddleName LIKE ?";
-                params << storedPattern("", Text, "%") << storedPattern("%", FirstName, "%")
-                       << storedPattern("", MiddleName, "%");
-            }
+        if (byName) {
+            sql += " WHERE m.LastName LIKE ? AND m.FirstName LIKE ? AND m.MiddleName LIKE ?";
+            params << storedPattern("", Text, "%") << storedPattern("%", FirstName, "%")
+                   << storedPattern("", MiddleName, "%");
+        } else if (ByText) {
+            sql += " WHERE a.IdNum = ?";
+            params << Text;
         } else {
             // A text that is not a date matches no admission day.
             const QDateTime day = modUtils::ParseDateText(AdmDate);
-            sql += QString(" WHERE %1 = %2")
-                       .arg(Connection::DaySql("a.AdmDate"), Connection::DaySql("?"));
-            params << (day.isValid() ? QVariant(QDateTime(day.date(), QTime(0, 0))) : QVariant());
+            sql += " WHERE " + Connection::DayRangeSql("a.AdmDate");
+            params << Connection::DayRangeParams(day.isValid() ? day.date() : QDate());
         }
         static const char* const kSortColumns[] = {"m.LastName", "m.FirstName", "a.AdmDate"};
         if (SortBy >= 0 && SortBy <= 2)

@@ -23,8 +23,6 @@ namespace platform::db {
 namespace {
 
 constexpr const char* kFileSuffix = ".sqlite";
-// A transaction keeps at most this many compiled statements; others are compiled each time.
-constexpr qsizetype kStatementsKept = 64;
 
 QString errorText(const QSqlError& e) {
     QString t = e.databaseText().trimmed();
@@ -95,9 +93,14 @@ struct Connection::Impl {
     std::map<QString, StoredProcedure> procedures;  // lower-cased name
     QString failFragment, failMessage;
     int txDepth = 0;
-    // The statements Execute compiled in the current transaction, by their text.
-    QHash<QString, QSqlQuery> txStatements;
     QString mainLower;  // never detached
+    // Prepared statements by their text, each idle (reset, its rows read) while it is here: a
+    // statement in use is taken out, so a read nested inside another prepares its own.
+    QHash<QString, sqlite3_stmt*> statements;
+    // The known databases each statement text names: the text's names never change, only
+    // which of them are attached.
+    QHash<QString, QSet<QString>> namedBy;
+    static constexpr int kStatementCacheSize = 128;
 
     void scan() {
         QDir dir(folder);
@@ -178,6 +181,15 @@ struct Connection::Impl {
 
     // Attaches every known database the statement names (NAME.table or [NAME].table).
     void ensureAttached(const QString& sql) {
+        auto cached = namedBy.constFind(sql);
+        if (cached == namedBy.constEnd()) {
+            if (namedBy.size() >= kStatementCacheSize) namedBy.clear();
+            cached = namedBy.insert(sql, namedIn(sql));
+        }
+        for (const QString& n : *cached) attach(n, *cached);
+    }
+
+    QSet<QString> namedIn(const QString& sql) const {
         static const QRegularExpression re(
             R"re((?:\[([^\]]+)\]|"((?:[^"]|"")+)"|\b([A-Za-z_][A-Za-z0-9_]*))\s*\.\s*[\["A-Za-z_])re");
         QSet<QString> named;
@@ -190,7 +202,11 @@ struct Connection::Impl {
             n = n.toLower();
             if (known.count(n)) named.insert(n);
         }
-        for (const QString& n : named) attach(n, named);
+        return named;
+    }
+
+    void bind(QSqlQuery& q, const Params& params) {
+        for (int i = 0; i < params.size(); ++i) q.bindValue(i, toStorage(params[i]));
     }
 
     void prepare(QSqlQuery& q, const QString& sql, const Params& params) {
@@ -198,7 +214,103 @@ struct Connection::Impl {
             throw DbError(failMessage);
         ensureAttached(sql);
         if (!q.prepare(sql)) throw DbError(errorText(q.lastError()));
-        for (const QVariant& p : params) q.addBindValue(toStorage(p));
+        bind(q, params);
+    }
+
+    // A prepared statement for the text with its values bound: the cached one when it is
+    // idle, else a new one. Give it back with release() once its rows are read; on a failure
+    // it is finalized (a statement never goes back to the cache half-read).
+    sqlite3_stmt* acquire(const QString& sql, const Params& params) {
+        if (!failFragment.isEmpty() && sql.contains(failFragment, Qt::CaseInsensitive))
+            throw DbError(failMessage);
+        ensureAttached(sql);
+        sqlite3* h = handle();
+        if (!h) throw DbError("The database driver gives no handle");
+        sqlite3_stmt* st = statements.take(sql);
+        if (!st) {
+            const void* tail = nullptr;
+            if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * sizeof(QChar)), &st, &tail) !=
+                SQLITE_OK)
+                throw DbError(QString::fromUtf8(sqlite3_errmsg(h)));
+            if (!st) throw DbError("Unable to execute statement");  // no statement at all
+            const QChar* rest = static_cast<const QChar*>(tail);
+            const QChar* end = sql.constData() + sql.size();
+            if (rest && QStringView(rest, end).trimmed().size() > 0) {
+                sqlite3_finalize(st);
+                throw DbError("Unable to execute multiple statements at a time");
+            }
+        }
+        if (sqlite3_bind_parameter_count(st) != params.size()) {
+            sqlite3_finalize(st);
+            throw DbError("Parameter count mismatch");
+        }
+        for (int i = 0; i < params.size(); ++i) {
+            const QVariant v = toStorage(params[i]);
+            int rc = SQLITE_OK;
+            if (v.isNull()) {
+                rc = sqlite3_bind_null(st, i + 1);
+            } else {
+                switch (v.metaType().id()) {
+                    case QMetaType::QByteArray: {
+                        const QByteArray b = v.toByteArray();
+                        rc = sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()),
+                                               SQLITE_TRANSIENT);
+                        break;
+                    }
+                    case QMetaType::Bool:
+                    case QMetaType::Int:
+                    case QMetaType::UInt:
+                    case QMetaType::Long:
+                    case QMetaType::LongLong:
+                    case QMetaType::Short:
+                    case QMetaType::UShort:
+                    case QMetaType::Char:
+                    case QMetaType::SChar:
+                    case QMetaType::UChar:
+                        rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+                        break;
+                    case QMetaType::Double:
+                    case QMetaType::Float:
+                        rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+                        break;
+                    default: {
+                        const QString t = v.toString();
+                        rc = sqlite3_bind_text16(st, i + 1, t.utf16(),
+                                                 int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+                        break;
+                    }
+                }
+            }
+            if (rc != SQLITE_OK) {
+                const QString m = QString::fromUtf8(sqlite3_errmsg(h));
+                sqlite3_finalize(st);
+                throw DbError(m);
+            }
+        }
+        return st;
+    }
+
+    // Steps the statement; throws (finalizing it) on an error.
+    bool step(sqlite3_stmt* st) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        const QString m = QString::fromUtf8(sqlite3_errmsg(handle()));
+        sqlite3_finalize(st);
+        throw DbError(m);
+    }
+
+    void release(const QString& sql, sqlite3_stmt* st) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (statements.size() >= kStatementCacheSize) clearStatements();
+        if (sqlite3_stmt* old = statements.take(sql)) sqlite3_finalize(old);
+        statements.insert(sql, st);
+    }
+
+    void clearStatements() {
+        for (sqlite3_stmt* st : std::as_const(statements)) sqlite3_finalize(st);
+        statements.clear();
     }
 };
 
@@ -207,6 +319,7 @@ Connection::Connection() : d_(std::make_unique<Impl>()) {}
 Connection::~Connection() {
     if (!d_) return;
     const QString name = d_->connName;
+    d_->clearStatements();
     d_->db.close();
     d_->db = QSqlDatabase();
     QSqlDatabase::removeDatabase(name);
@@ -256,29 +369,12 @@ void Connection::CreateDatabase(const QString& name) {
 }
 
 int Connection::Execute(const QString& sql, const Params& params) {
-    // Inside a transaction a statement run again is not compiled again: many rows are written
-    // in one transaction by the same few statements. The statements go when it ends.
-    if (d_->txDepth > 0) {
-        auto it = d_->txStatements.find(sql);
-        if (it == d_->txStatements.end() && d_->txStatements.size() < kStatementsKept) {
-            QSqlQuery q(d_->db);
-            d_->prepare(q, sql, {});
-            it = d_->txStatements.insert(sql, q);
-        }
-        if (it != d_->txStatements.end()) {
-            if (!d_->failFragment.isEmpty() && sql.contains(d_->failFragment, Qt::CaseInsensitive))
-                throw DbError(d_->failMessage);
-            d_->ensureAttached(sql);
-            QSqlQuery& q = *it;
-            for (int i = 0; i < params.size(); ++i) q.bindValue(i, toStorage(params.at(i)));
-            if (!q.exec()) throw DbError(errorText(q.lastError()));
-            return q.numRowsAffected();
-        }
+    sqlite3_stmt* st = d_->acquire(sql, params);
+    while (d_->step(st)) {
     }
-    QSqlQuery q(d_->db);
-    d_->prepare(q, sql, params);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
-    return q.numRowsAffected();
+    const int changed = sqlite3_changes(d_->handle());
+    d_->release(sql, st);
+    return changed;
 }
 
 void Connection::ExecuteScript(const QString& sqlScript) {
@@ -304,6 +400,10 @@ void setColumns(Recordset& rs, QStringList& cols, QHash<QString, int>& index,
         if (!index.contains(rec.fieldName(i).toLower()))
             index.insert(rec.fieldName(i).toLower(), i);
     }
+    // Each name also as it is spelled, so that a read by that spelling needs no lower-casing;
+    // it maps to the same column as its lower-cased form.
+    for (const QString& name : std::as_const(cols))
+        if (!index.contains(name)) index.insert(name, index.value(name.toLower()));
 }
 }  // namespace
 
@@ -325,20 +425,51 @@ struct Recordset::Stream {
 };
 
 Recordset Connection::OpenClient(const QString& sql, const Params& params) {
-    QSqlQuery q(d_->db);
-    q.setForwardOnly(true);
-    d_->prepare(q, sql, params);
-    if (!q.exec()) throw DbError(errorText(q.lastError()));
+    sqlite3_stmt* st = d_->acquire(sql, params);
     Recordset rs;
-    setColumns(rs, rs.columns_, rs.index_, q.record());
-    const int n = int(rs.columns_.size());
-    while (q.next()) {
+    const int n = sqlite3_column_count(st);
+    for (int i = 0; i < n; ++i) {
+        // Named as the Qt driver names a column: quotes dropped, the part after the last dot.
+        QString name = QString::fromUtf8(sqlite3_column_name(st, i)).remove(u'"');
+        name = name.mid(name.lastIndexOf(u'.') + 1);
+        rs.columns_ << name;
+        if (!rs.index_.contains(name.toLower())) rs.index_.insert(name.toLower(), i);
+    }
+    // Each name also as it is spelled, so that a read by that spelling needs no lower-casing;
+    // it maps to the same column as its lower-cased form.
+    for (const QString& name : std::as_const(rs.columns_))
+        if (!rs.index_.contains(name)) rs.index_.insert(name, rs.index_.value(name.toLower()));
+    // Values as the Qt driver gives them: whole numbers as qint64, reals as double, text as
+    // QString, blobs as QByteArray and NULL as a null QString.
+    while (d_->step(st)) {
         QVariantList row;
         row.reserve(n);
-        for (int i = 0; i < n; ++i) row << q.value(i);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+                case SQLITE_INTEGER:
+                    row << QVariant(qint64(sqlite3_column_int64(st, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    row << QVariant(sqlite3_column_double(st, i));
+                    break;
+                case SQLITE_BLOB: {
+                    const char* b = static_cast<const char*>(sqlite3_column_blob(st, i));
+                    row << QVariant(QByteArray(b, sqlite3_column_bytes(st, i)));
+                    break;
+                }
+                case SQLITE_NULL:
+                    row << QVariant(QMetaType::fromType<QString>());
+                    break;
+                default: {
+                    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    row << QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
+                    break;
+                }
+            }
+        }
         rs.rows_.push_back(std::move(row));
     }
-    if (q.lastError().isValid()) throw DbError(errorText(q.lastError()));
+    d_->release(sql, st);
     return rs;
 }
 
@@ -484,6 +615,13 @@ QString Connection::NowSql() {
 QString Connection::DaySql(const QString& expression) {
     return QString("date(%1)").arg(expression);
 }
+QString Connection::DayRangeSql(const QString& column) {
+    return QString("(%1 >= ? AND %1 < ?)").arg(column);
+}
+Params Connection::DayRangeParams(const QDate& day) {
+    if (!day.isValid()) return {QVariant(), QVariant()};
+    return {day.toString("yyyy-MM-dd"), day.addDays(1).toString("yyyy-MM-dd")};
+}
 
 void Connection::InjectFailure(const QString& fragment, const QString& message) {
     d_->failFragment = fragment;
@@ -507,7 +645,6 @@ Connection::Transaction::~Transaction() {
     try {
         --c_.d_->txDepth;
         if (depth_ == 0) {
-            c_.d_->txStatements.clear();
             c_.d_->exec("ROLLBACK");
         } else {
             c_.d_->exec(QString("ROLLBACK TO eclaims_sp%1").arg(depth_));
@@ -521,7 +658,6 @@ Connection::Transaction::~Transaction() {
 void Connection::Transaction::commit() {
     if (done_) return;
     if (depth_ == 0) {
-        c_.d_->txStatements.clear();
         c_.d_->exec("COMMIT");
     } else {
         c_.d_->exec(QString("RELEASE eclaims_sp%1").arg(depth_));
@@ -559,6 +695,8 @@ void Recordset::moveFirst() {
 }
 
 int Recordset::indexOf(const QString& name) const {
+    const auto spelled = index_.constFind(name);
+    if (spelled != index_.constEnd()) return *spelled;
     return index_.value(name.toLower(), -1);
 }
 

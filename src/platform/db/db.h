@@ -83,7 +83,7 @@ class Recordset {
     struct Stream;
     int indexOf(const QString& name) const;
     QStringList columns_;
-    QHash<QString, int> index_;  // lower-cased name -> column
+    QHash<QString, int> index_;  // lower-cased and as-spelled name -> column
     std::vector<QVariantList> rows_;
     int pos_ = 0;
     std::unique_ptr<Stream> stream_;
@@ -183,6 +183,11 @@ class Connection {
     // SQL pieces that differ between servers.
     static QString NowSql();                           // the server's current date and time
     static QString DaySql(const QString& expression);  // the calendar day of a date column
+    // The condition that a stored date column falls on one calendar day, written as a range
+    // of the stored text so that an index on the column serves it; bound with
+    // DayRangeParams(day), which gives two NULLs (no row) for an invalid day.
+    static QString DayRangeSql(const QString& column);
+    static Params DayRangeParams(const QDate& day);
 
     // Fails the next statement whose text contains `fragment` with `message` (tests of
     // half-done saves). Empty fragment clears it.

@@ -72,9 +72,41 @@ DatePart readDate(const QString& s) {
     return {};
 }
 
+// The number written by the digits text[from, from + count); -1 when one is not a digit.
+int digits(QStringView text, qsizetype from, qsizetype count) {
+    int n = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return -1;
+        n = n * 10 + (c - u'0');
+    }
+    return n;
+}
+
 }  // namespace
 
+bool parseStoredForm(QStringView text, QDate& day, QTime& time) {
+    // yyyy-MM-dd HH:mm:ss
+    // 0123456789012345678
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' ||
+        text[13] != u':' || text[16] != u':')
+        return false;
+    const int year = digits(text, 0, 4), month = digits(text, 5, 2), dd = digits(text, 8, 2);
+    const int hour = digits(text, 11, 2), minute = digits(text, 14, 2),
+              second = digits(text, 17, 2);
+    if (year < 0 || month < 0 || dd < 0 || hour < 0 || minute < 0 || second < 0) return false;
+    const QDate d(year, month, dd);
+    const QTime t(hour, minute, second);
+    if (!d.isValid() || !t.isValid()) return false;
+    day = d;
+    time = t;
+    return true;
+}
+
 QDateTime parseDateTime(const QString& text) {
+    QDate storedDay;
+    QTime storedTime;
+    if (parseStoredForm(text, storedDay, storedTime)) return QDateTime(storedDay, storedTime);
     const QString s = text.simplified();
     const DatePart day = readDate(s);
     if (day.end < 0 || !day.date.isValid()) return {};

@@ -17,6 +17,11 @@ namespace platform::os {
 // empty or is not a date in one of the layouts above.
 QDateTime parseDateTime(const QString& text);
 
+// The one text form the database stores, "yyyy-MM-dd HH:mm:ss", read by hand: true with its
+// day and time when the text is exactly that form and holds a real date and time. Reads no
+// time zone, so a caller that only needs the fields need not build a local QDateTime.
+bool parseStoredForm(QStringView text, QDate& day, QTime& time);
+
 // A time of day alone ("14:15:00", "2:15:00 PM", "14:15") or the time of a date and time;
 // invalid when the text is neither.
 QTime parseTimeOfDay(const QString& text);

@@ -340,6 +340,23 @@ TEST_F(Patients, TheAdmissionSearchByDayComparesTheCalendarDayOnly) {
     EXPECT_EQ(orphan[0].Patient.LastName, "");
     EXPECT_EQ(orphan[0].Confinement.AdmissionDate, "01/01/2020 08:00:00");
     EXPECT_EQ(orphan[0].Confinement.DischargeDate, "");
+
+    // The day runs from its midnight to the next one: the last second is in, the next day's
+    // midnight is not, and a date stored without a time of day is on its day.
+    int next = 888890;
+    for (const char* admitted :
+         {"2019-12-31 23:59:59", "2020-01-01", "2019-12-31 00:00:00", "2019-12-30 23:59:59"})
+        conn->Execute(
+            "INSERT INTO PATIENT_DATA.tbOutPatient (HospNum, IdNum, AdmDate) VALUES "
+            "('777777', ?, ?)",
+            {QString("%1B").arg(next++), QString(admitted)});
+    QStringList lastDay;
+    for (const PatientInfo& p : SearchAdmissions(false, 1, "12/31/2019", "", 2, 0, "", ""))
+        lastDay << p.Confinement.AdmissionDate;
+    EXPECT_EQ(lastDay, QStringList({"12/31/2019", "12/31/2019 23:59:59"}));
+    EXPECT_EQ(SearchAdmissions(false, 1, "01/01/2020", "", 2, 0, "", "").size(), 2);
+    EXPECT_TRUE(SearchAdmissions(false, 1, "not a day", "", 2, 0, "", "").isEmpty());
+    EXPECT_FALSE(ui().anyShown());
 }
 
 TEST_F(Patients, TheMasterSearchSplitsTheSuffixOnlyWhileThePatientsFlagIsSet) {
