@@ -110,6 +110,10 @@ Server::Server(QString stateFolder, SampleData data, ServiceOptions options)
         std::make_unique<StorageService>(QDir(d_->folder).filePath("storage"), storageAccounts);
 
     d_->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    // Replies go out as soon as they are written: with Nagle's algorithm a caller that keeps its
+    // connection waits for the delayed acknowledgement of its previous request. Set on the
+    // listening socket, the option is inherited by every accepted one.
+    d_->http.set_tcp_nodelay(true);
     d_->http.set_keep_alive_timeout(kRequestDeadlineSec);
     d_->http.set_read_timeout(kRequestDeadlineSec, 0);
     // Only the routes that count what they read take a body of undeclared length.
