@@ -20,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include "bench/loopback_recorder.h"
 #include "components/gateway.h"
 #include "components/gateway_protocol.h"
 #include "components/progid.h"
@@ -112,43 +113,6 @@ QStringList paidClaims(const QString& folder, int count) {
     return series;
 }
 
-// Stands between the gateway and a copy of the service, keeping each body and its reply.
-struct Recorder {
-    insurer::ClaimsService service;
-    httplib::Server http;
-    std::thread thread;
-    int port = 0;
-    std::mutex mutex;
-    std::vector<std::string> bodies, replies;
-
-    Recorder(const QString& folder)
-        : service(insurer::SampleData::builtIn(), folder,
-                  insurer::ServiceOptions{1 << 30, [] { return kNow; }}) {
-        http.Post(insurer::Server::kEndpointPath,
-                  [this](const httplib::Request& req, httplib::Response& res) {
-                      const auto a = service.handle(QByteArray::fromStdString(req.body));
-                      std::lock_guard<std::mutex> lock(mutex);
-                      bodies.push_back(req.body);
-                      replies.push_back(a.body.toStdString());
-                      res.status = a.status;
-                      res.set_content(a.body.toStdString(), "application/xml; charset=utf-8");
-                  });
-        http.set_tcp_nodelay(true);
-        port = http.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { http.listen_after_bind(); });
-        while (!http.is_running()) std::this_thread::yield();
-    }
-    ~Recorder() {
-        http.stop();
-        thread.join();
-    }
-    QString address() const {
-        return QStringLiteral("http://127.0.0.1:%1%2")
-            .arg(port)
-            .arg(insurer::Server::kEndpointPath);
-    }
-};
-
 struct Pair {
     double module = 0, floor = 0;  // inquiries a second
 };
@@ -183,12 +147,11 @@ void BM_ClaimStatus(benchmark::State& state) {
     QDir().mkpath(copy);
     QFile::copy(dir.filePath("insurer/claims-state.json"), copy + "/claims-state.json");
 
-
     // The module's bodies, and the answers it turned into records.
     std::vector<std::string> bodies, replies;
     std::vector<eclaims::ClaimStatusResult> expected;
     {
-        Recorder recorder(copy);
+        benchsupport::Recorder recorder(copy, {1 << 30, [] { return kNow; }});
         insurer::writeGatewayConfig(dir.path(), recorder.address());
         eclaims::clsServiceFacade facade;
         for (const QString& s : series) expected.push_back(facade.GetClaimStatus(s));
