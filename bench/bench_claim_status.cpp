@@ -132,7 +132,7 @@ void report(const char* name, std::vector<Pair> pairs) {
 
 void BM_ClaimStatus(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const int repetitions = count <= 1000 ? 9 : 3;
+    const int repetitions = count <= 1000 ? 15 : 3;
     QTemporaryDir dir;
     platform::os::setComponentFolder(dir.path());
     platform::ui::ScopedScriptedUi ui;
