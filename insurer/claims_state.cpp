@@ -13,6 +13,8 @@ using nlohmann::json;
 namespace {
 
 constexpr const char* kStateFile = "claims-state.json";
+constexpr const char* kJournalFile = "claims-state.journal";
+constexpr qint64 kMinJournalBytes = 4 * 1024 * 1024;
 
 json toJson(const Claim& c) {
     json trail = json::array();
@@ -116,11 +118,77 @@ Claim claimFromJson(const json& j) {
     return c;
 }
 
+json toJson(const Receipt& r) {
+    json series = json::array();
+    for (const QString& s : r.series) series.push_back(s.toStdString());
+    return {{"ticket", r.ticket.toStdString()},
+            {"hospitalCode", r.hospitalCode.toStdString()},
+            {"transmittalNo", r.transmittalNo.toStdString()},
+            {"controlNumber", r.controlNumber.toStdString()},
+            {"received", r.received.toString(Qt::ISODate).toStdString()},
+            {"series", series}};
+}
+
+Receipt receiptFromJson(const json& r) {
+    Receipt x;
+    x.ticket = jtext(r, "ticket");
+    x.hospitalCode = jtext(r, "hospitalCode");
+    x.transmittalNo = jtext(r, "transmittalNo");
+    x.controlNumber = jtext(r, "controlNumber");
+    x.received = QDateTime::fromString(jtext(r, "received"), Qt::ISODate);
+    if (auto s = r.find("series"); s != r.end() && s->is_array())
+        for (const json& n : *s)
+            if (n.is_string()) x.series << QString::fromStdString(n);
+    return x;
+}
+
 }  // namespace
 
 QString ClaimsService::State::statePath() const {
     return QDir(folder).filePath(kStateFile);
 }
+
+QString ClaimsService::State::journalPath() const {
+    return QDir(folder).filePath(kJournalFile);
+}
+
+namespace {
+
+// Templates over the service's state, which is private to the service.
+template <class State>
+void readCounters(const json& j, State& s) {
+    s.nextClaim = qMax<qint64>(1, jint(j, "nextClaim"));
+    s.nextTicket = qMax<qint64>(1, jint(j, "nextTicket"));
+    s.nextTracking = qMax<qint64>(1, jint(j, "nextTracking"));
+    s.nextVoucher = qMax<qint64>(1, jint(j, "nextVoucher"));
+    s.nextCheque = qMax<qint64>(1, jint(j, "nextCheque"));
+}
+
+template <class State>
+void writeCounters(json& j, const State& s) {
+    j["nextClaim"] = s.nextClaim;
+    j["nextTicket"] = s.nextTicket;
+    j["nextTracking"] = s.nextTracking;
+    j["nextVoucher"] = s.nextVoucher;
+    j["nextCheque"] = s.nextCheque;
+}
+
+// Claims and receipts of a snapshot or of a journal entry take the place of those held.
+template <class State>
+void readRecords(const json& j, State& s) {
+    if (auto it = j.find("claims"); it != j.end() && it->is_array())
+        for (const json& c : *it) {
+            Claim claim = claimFromJson(c);
+            if (!claim.series.isEmpty()) s.claims[claim.series] = claim;
+        }
+    if (auto it = j.find("receipts"); it != j.end() && it->is_array())
+        for (const json& r : *it) {
+            Receipt x = receiptFromJson(r);
+            if (!x.ticket.isEmpty()) s.receipts[x.ticket] = x;
+        }
+}
+
+}  // namespace
 
 void ClaimsService::State::load() {
     for (const Voucher& v : data.vouchers)
@@ -151,63 +219,83 @@ void ClaimsService::State::load() {
             c.checkDate = v.checkDate;
             claims[c.series] = c;
         }
+    if (folder.isEmpty()) return;
     QFile f(statePath());
-    if (!f.open(QIODevice::ReadOnly)) return;
-    json j = json::parse(f.readAll().toStdString(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return;
-    nextClaim = qMax<qint64>(1, jint(j, "nextClaim"));
-    nextTicket = qMax<qint64>(1, jint(j, "nextTicket"));
-    nextTracking = qMax<qint64>(1, jint(j, "nextTracking"));
-    nextVoucher = qMax<qint64>(1, jint(j, "nextVoucher"));
-    nextCheque = qMax<qint64>(1, jint(j, "nextCheque"));
-    if (auto it = j.find("claims"); it != j.end() && it->is_array())
-        for (const json& c : *it) {
-            Claim claim = claimFromJson(c);
-            if (!claim.series.isEmpty()) claims[claim.series] = claim;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = f.readAll();
+        snapshotBytes = bytes.size();
+        json j = json::parse(bytes.toStdString(), nullptr, false);
+        if (!j.is_discarded() && j.is_object()) {
+            readCounters(j, *this);
+            readRecords(j, *this);
         }
-    if (auto it = j.find("receipts"); it != j.end() && it->is_array())
-        for (const json& r : *it) {
-            Receipt x;
-            x.ticket = jtext(r, "ticket");
-            x.hospitalCode = jtext(r, "hospitalCode");
-            x.transmittalNo = jtext(r, "transmittalNo");
-            x.controlNumber = jtext(r, "controlNumber");
-            x.received = QDateTime::fromString(jtext(r, "received"), Qt::ISODate);
-            if (auto s = r.find("series"); s != r.end() && s->is_array())
-                for (const json& n : *s)
-                    if (n.is_string()) x.series << QString::fromStdString(n);
-            if (!x.ticket.isEmpty()) receipts[x.ticket] = x;
-        }
+    }
+    QFile journal(journalPath());
+    if (!journal.open(QIODevice::ReadOnly)) return;
+    bool replayed = false;
+    // One entry a line; a line cut short by an interrupted write is left out.
+    while (!journal.atEnd()) {
+        const QByteArray line = journal.readLine();
+        if (!line.endsWith('\n')) break;
+        json j = json::parse(line.toStdString(), nullptr, false);
+        if (j.is_discarded() || !j.is_object()) continue;
+        readCounters(j, *this);
+        readRecords(j, *this);
+        replayed = true;
+    }
+    journal.close();
+    if (replayed || journal.size() > 0) compact();
 }
 
-void ClaimsService::State::save() const {
+void ClaimsService::State::compact() {
     if (folder.isEmpty()) return;
     json j;
-    j["nextClaim"] = nextClaim;
-    j["nextTicket"] = nextTicket;
-    j["nextTracking"] = nextTracking;
-    j["nextVoucher"] = nextVoucher;
-    j["nextCheque"] = nextCheque;
+    writeCounters(j, *this);
     json cs = json::array();
     for (const auto& [series, c] : claims) cs.push_back(toJson(c));
     j["claims"] = cs;
     json rs = json::array();
-    for (const auto& [ticket, r] : receipts) {
-        json series = json::array();
-        for (const QString& s : r.series) series.push_back(s.toStdString());
-        rs.push_back({{"ticket", r.ticket.toStdString()},
-                      {"hospitalCode", r.hospitalCode.toStdString()},
-                      {"transmittalNo", r.transmittalNo.toStdString()},
-                      {"controlNumber", r.controlNumber.toStdString()},
-                      {"received", r.received.toString(Qt::ISODate).toStdString()},
-                      {"series", series}});
-    }
+    for (const auto& [ticket, r] : receipts) rs.push_back(toJson(r));
     j["receipts"] = rs;
     QDir().mkpath(folder);
     QSaveFile f(statePath());
     const QByteArray bytes = QByteArray::fromStdString(j.dump(1));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         qWarning("insurer: cannot write %s", qPrintable(statePath()));
+        return;
+    }
+    snapshotBytes = bytes.size();
+    // The journal's entries are all in the snapshot now; replaying them again changes nothing,
+    // so a failure to empty it loses nothing.
+    QFile journal(journalPath());
+    if (journal.exists() && !journal.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qWarning("insurer: cannot empty %s", qPrintable(journalPath()));
+    journalBytes = 0;
+}
+
+void ClaimsService::State::save(const QList<const Claim*>& changed, const Receipt* receipt) {
+    if (folder.isEmpty()) return;
+    json j;
+    writeCounters(j, *this);
+    if (!changed.isEmpty()) {
+        json cs = json::array();
+        for (const Claim* c : changed) cs.push_back(toJson(*c));
+        j["claims"] = cs;
+    }
+    if (receipt) j["receipts"] = json::array({toJson(*receipt)});
+    const QByteArray line = QByteArray::fromStdString(j.dump()) + '\n';
+    QDir().mkpath(folder);
+    QFile journal(journalPath());
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        journal.write(line) != line.size() || !journal.flush()) {
+        qWarning("insurer: cannot write %s", qPrintable(journalPath()));
+        return;
+    }
+    journal.close();
+    journalBytes += line.size();
+    // Past a size the journal is folded into the snapshot: rarely enough that an operation's
+    // share of writing the snapshot stays small.
+    if (journalBytes > qMax<qint64>(kMinJournalBytes, 2 * snapshotBytes)) compact();
 }
 
 const Account& ClaimsService::State::authenticate(const Request& r) const {

@@ -131,9 +131,18 @@ struct ClaimsService::State {
 
     // ---- persistence and look-ups (claims_state.cpp) -------------------------------------
 
+    // The state is a snapshot of everything plus a journal of what each operation changed since
+    // it was written, so that keeping an operation's changes costs the same whatever the number
+    // of claims. Loading replays the journal and writes a fresh snapshot.
     QString statePath() const;
+    QString journalPath() const;
     void load();
-    void save() const;
+    // Keeps the counters and the given claims and receipt as they are now.
+    void save(const QList<const Claim*>& changed = {}, const Receipt* receipt = nullptr);
+    // Writes the whole state as the snapshot and empties the journal.
+    void compact();
+    qint64 journalBytes = 0;
+    qint64 snapshotBytes = 0;
 
     const Account& authenticate(const Request& r) const;
     const Member* member(const QString& pin) const;

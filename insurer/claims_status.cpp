@@ -132,7 +132,7 @@ QByteArray ClaimsService::State::claimStatus(const Request& r, const Account& ac
         }
     }
     if (++c.inquiries % qMax(1, options.inquiriesPerStep) == 0) moveOn(c);
-    save();
+    save({&c});
     return reply.toUtf8();
 }
 

@@ -150,7 +150,9 @@ QByteArray ClaimsService::State::upload(const Request& r, const Account& account
         claims[c.series] = c;
     }
     receipts[receipt.ticket] = receipt;
-    save();
+    QList<const Claim*> added;
+    for (const QString& series : receipt.series) added << &claims.at(series);
+    save(added, &receipts.at(receipt.ticket));
 
     const std::pair<const char*, QString> values[] = {
         {"UserName", r.userName},
@@ -232,7 +234,7 @@ QByteArray ClaimsService::State::addRequiredDocument(const Request& r, const Acc
     c.outcome = Outcome::Paid;
     c.refile = today();
     c.trail.append({"REFILED", today()});
-    save();
+    save({&c});
     return components::gateway::booleanReply(true);
 }
 

@@ -27,6 +27,7 @@ constexpr size_t kWorkerThreads = 64;
 // How long a connection may wait before its request begins, and any read of the request may
 // wait for the next bytes. The callers are programs on this machine, which send at once.
 constexpr time_t kRequestDeadlineSec = 2;
+constexpr size_t kRequestsPerConnection = 100000;
 
 // httplib listens with a backlog of 5; its listening socket is reached from a subclass.
 class HttpServer : public httplib::Server {
@@ -110,7 +111,13 @@ Server::Server(QString stateFolder, SampleData data, ServiceOptions options)
         std::make_unique<StorageService>(QDir(d_->folder).filePath("storage"), storageAccounts);
 
     d_->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    // Replies go out as soon as they are written: with Nagle's algorithm a caller that keeps its
+    // connection waits for the delayed acknowledgement of its previous request. Set on the
+    // listening socket, the option is inherited by every accepted one.
+    d_->http.set_tcp_nodelay(true);
     d_->http.set_keep_alive_timeout(kRequestDeadlineSec);
+    // A caller that keeps its connection keeps it for a whole batch, not a handful of requests.
+    d_->http.set_keep_alive_max_count(kRequestsPerConnection);
     d_->http.set_read_timeout(kRequestDeadlineSec, 0);
     // Only the routes that count what they read take a body of undeclared length.
     d_->http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
+#include <sys/stat.h>
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
@@ -84,21 +85,57 @@ QString configPath() {
                                   QString::fromLatin1(GatewayObject::kConfigFileName));
 }
 
-// The configuration document; nullopt when the file is missing. Raises for a file that is there
-// but is not XML.
-std::optional<Document> readConfig() {
-    QFile f(configPath());
+// What the gateway takes from its configuration file.
+struct Config {
+    QString address;                    // the endpoint address, trimmed; empty when there is none
+    std::optional<QString> passPhrase;  // the pass phrase of the XML encryption setting
+};
+
+// The configuration read from the file; nullopt when the file is missing. Raises for a file that
+// is there but is not XML. The file is read again only when it changed since it was last read
+// (another file in its place, another size or another modification time).
+std::optional<Config> readConfig() {
+    struct Cached {
+        QString path;
+        struct stat st {};
+        Config config;
+    };
+    static std::mutex mutex;
+    static std::optional<Cached> cached;
+
+    const QString path = configPath();
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (cached && cached->path == path && cached->st.st_dev == st.st_dev &&
+            cached->st.st_ino == st.st_ino && cached->st.st_size == st.st_size &&
+            cached->st.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+            cached->st.st_mtim.tv_nsec == st.st_mtim.tv_nsec)
+            return cached->config;
+    }
+    QFile f(path);
     if (!f.exists()) return std::nullopt;
     if (!f.open(QIODevice::ReadOnly))
         throw AutomationError(
-            QStringLiteral("Cannot read the gateway configuration file %1.").arg(configPath()));
+            QStringLiteral("Cannot read the gateway configuration file %1.").arg(path));
+    // Taken before the read: a change made while the file is read is seen at the next call.
+    struct stat read {};
+    if (::fstat(f.handle(), &read) != 0) read = st;
+    Config config;
     try {
-        return Document::parse(f.readAll());
+        const Document doc = Document::parse(f.readAll());
+        config.address = doc.selectSingle("//endpoint").attribute("address").trimmed();
+        const Element expected = doc.selectSingle("//appSettings/add[@key='XmlCryptPassPhrase']");
+        if (expected) config.passPhrase = expected.attribute("value");
     } catch (const XmlError& e) {
         throw AutomationError(
             QStringLiteral("The gateway configuration file %1 is not valid XML: %2")
-                .arg(configPath(), e.message()));
+                .arg(path, e.message()));
     }
+    std::lock_guard<std::mutex> lock(mutex);
+    cached = Cached{path, read, config};
+    return config;
 }
 
 bool sameSecret(const QString& a, const QString& b) {
@@ -139,31 +176,54 @@ struct HttpReply {
     QByteArray body;
 };
 
-HttpReply post(const QString& address, const QByteArray& body,
-               const GatewayObject::Limits& limits) {
-    const QUrl url(address, QUrl::StrictMode);
-    // The address may carry an account in its user part; it never goes into a message.
-    const QString shown = url.toString(QUrl::RemoveUserInfo);
-    if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") ||
-        url.host().isEmpty())
-        throw AutomationError(
-            QStringLiteral("The endpoint address \"%1\" of the gateway configuration is not an "
-                           "http address.")
-                .arg(shown));
-    const std::string origin =
-        url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString();
-    std::string path = url.path(QUrl::FullyEncoded).toStdString();
-    if (path.empty()) path = "/";
-    if (url.hasQuery()) path += "?" + url.query(QUrl::FullyEncoded).toStdString();
+}  // namespace
 
-    httplib::Client client(origin);
+struct GatewayObject::Connection {
+    std::mutex mutex;  // one request at a time on the connection
+    QString address;   // the endpoint address the fields below were made from
+    QString shown;     // the address as messages show it
+    std::string origin;
+    std::string path;
+    std::unique_ptr<httplib::Client> client;
+};
+
+namespace {
+
+HttpReply post(GatewayObject::Connection& connection, const QString& address,
+               const QByteArray& body, const GatewayObject::Limits& limits) {
+    std::lock_guard<std::mutex> lock(connection.mutex);
+    if (address != connection.address || !connection.client) {
+        const QUrl url(address, QUrl::StrictMode);
+        // The address may carry an account in its user part; it never goes into a message.
+        const QString shown = url.toString(QUrl::RemoveUserInfo);
+        if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https") ||
+            url.host().isEmpty())
+            throw AutomationError(
+                QStringLiteral("The endpoint address \"%1\" of the gateway configuration is not an "
+                               "http address.")
+                    .arg(shown));
+        std::string path = url.path(QUrl::FullyEncoded).toStdString();
+        if (path.empty()) path = "/";
+        if (url.hasQuery()) path += "?" + url.query(QUrl::FullyEncoded).toStdString();
+        connection.client.reset();
+        connection.address = address;
+        connection.shown = shown;
+        connection.origin =
+            url.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toStdString();
+        connection.path = std::move(path);
+        connection.client = std::make_unique<httplib::Client>(connection.origin);
+        connection.client->set_keep_alive(true);
+        connection.client->set_tcp_nodelay(true);
+    }
+    const QString& shown = connection.shown;
+    httplib::Client& client = *connection.client;
     client.set_connection_timeout(limits.connectMs / 1000, (limits.connectMs % 1000) * 1000);
     client.set_read_timeout(limits.readMs / 1000, (limits.readMs % 1000) * 1000);
     client.set_write_timeout(limits.writeMs / 1000, (limits.writeMs % 1000) * 1000);
 
     httplib::Request req;
     req.method = "POST";
-    req.path = path;
+    req.path = connection.path;
     req.body = body.toStdString();
     req.set_header("Content-Type", "application/xml; charset=utf-8");
     std::string received;
@@ -179,6 +239,8 @@ HttpReply post(const QString& address, const QByteArray& body,
     httplib::Response res;
     httplib::Error error = httplib::Error::Success;
     const bool sent = client.send(req, res, error);
+    // After a failure the next call starts on a new connection.
+    if (tooLarge || !sent) connection.client.reset();
     if (tooLarge)
         throw AutomationError(
             QStringLiteral("The reply of the claims service at %1 is larger than %2 bytes; it was "
@@ -265,20 +327,19 @@ void GatewayObject::setDefaultLimits(const Limits& limits) {
     sharedLimits() = limits;
 }
 
-GatewayObject::GatewayObject() : limits_(defaultLimits()) {}
+GatewayObject::GatewayObject()
+    : limits_(defaultLimits()), connection_(std::make_shared<Connection>()) {}
 
 QString GatewayObject::endpointAddress() {
-    const std::optional<Document> config = readConfig();
+    const std::optional<Config> config = readConfig();
     if (!config)
         throw AutomationError(
             QStringLiteral("The gateway configuration file %1 was not found.").arg(configPath()));
-    const Element endpoint = config->selectSingle("//endpoint");
-    const QString address = endpoint.attribute("address").trimmed();
-    if (address.isEmpty())
+    if (config->address.isEmpty())
         throw AutomationError(
             QStringLiteral("The gateway configuration file %1 has no endpoint address.")
                 .arg(configPath()));
-    return address;
+    return config->address;
 }
 
 QVariant GatewayObject::call(const QString& member, const QVariantList& args) {
@@ -331,7 +392,8 @@ QVariant GatewayObject::webServiceCall(const QString& member, const QVariantList
         limits.readMs = std::min(limits.readMs, limits.tokenMs);
         limits.writeMs = std::min(limits.writeMs, limits.tokenMs);
     }
-    const HttpReply reply = post(endpointAddress(), gateway::writeRequest(request), limits);
+    const HttpReply reply =
+        post(*connection_, endpointAddress(), gateway::writeRequest(request), limits);
     return readResult(op, reply);
 }
 
@@ -351,10 +413,8 @@ void GatewayObject::xmlCryptSetting(const QVariantList& args) {
     const bool encrypt = boolean(member, args, 2);
     // A deployment can name the pass phrase that unlocks the setting in the configuration file;
     // a different one leaves the setting as it was.
-    if (const std::optional<Document> config = readConfig()) {
-        const Element expected =
-            config->selectSingle("//appSettings/add[@key='XmlCryptPassPhrase']");
-        if (expected && !sameSecret(passPhrase, expected.attribute("value")))
+    if (const std::optional<Config> config = readConfig()) {
+        if (config->passPhrase && !sameSecret(passPhrase, *config->passPhrase))
             throw AutomationError(
                 QStringLiteral("The pass phrase of the XML encryption setting is not valid."));
     }

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 #include "components/progid.h"
 
@@ -44,6 +45,9 @@ class GatewayObject : public Object {
     // AutomationError when the file is missing, not XML, or has no endpoint address.
     static QString endpointAddress();
 
+    // The connection to the endpoint, kept open from one call to the next.
+    struct Connection;
+
   private:
     QVariant webServiceCall(const QString& member, const QVariantList& args);
     QVariant serverDateTime();
@@ -56,6 +60,7 @@ class GatewayObject : public Object {
     QString readablePayload(const QString& text) const;
 
     Limits limits_;
+    std::shared_ptr<Connection> connection_;
     bool demo_ = false;
     bool encryptPayloads_ = false;
     QString payloadPassword_;

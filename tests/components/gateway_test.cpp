@@ -43,17 +43,23 @@ class ScriptedService {
   public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    ScriptedService() {
+    explicit ScriptedService(int port = 0) {
+        // A kept connection holds a stopping server no longer than this.
+        server_.set_keep_alive_timeout(1);
         server_.Post("/svc", [this](const httplib::Request& req, httplib::Response& res) {
             Handler h;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 bodies_.push_back(QByteArray::fromStdString(req.body));
+                clientPorts_.push_back(req.remote_port);
                 h = handler_;
             }
             if (h) h(req, res);
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        if (port == 0)
+            port_ = server_.bind_to_any_port("127.0.0.1");
+        else if (server_.bind_to_port("127.0.0.1", port))
+            port_ = port;
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         while (!server_.is_running()) std::this_thread::yield();
     }
@@ -80,6 +86,12 @@ class ScriptedService {
         std::lock_guard<std::mutex> lock(mutex_);
         return static_cast<int>(bodies_.size());
     }
+    // The client's port of each request: one port for requests over one connection.
+    std::vector<int> clientPorts() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return clientPorts_;
+    }
+    int port() const { return port_; }
     QString address() const { return QStringLiteral("http://127.0.0.1:%1/svc").arg(port_); }
 
   private:
@@ -89,6 +101,7 @@ class ScriptedService {
     mutable std::mutex mutex_;
     Handler handler_;
     std::vector<QByteArray> bodies_;
+    std::vector<int> clientPorts_;
 };
 
 void writeConfig(const QString& folder, const QString& address, const QString& extra = {}) {
@@ -499,3 +512,37 @@ TEST(GatewayAnswerClasses, AreCreatableAndStartEmpty) {
 }
 
 }  // namespace
+
+TEST_F(Gateway, KeepsItsConnectionAndFollowsAChangedConfigurationOrAServerThatCameBack) {
+    const QByteArray version = R"(<reply status="ok"><text>1.0</text></reply>)";
+    auto ask = [](GatewayObject& g) {
+        return g.call(QStringLiteral("GetServerVersion"), {}).toString();
+    };
+    auto other = std::make_unique<ScriptedService>();
+    other->answerXml(version);
+    service_.answerXml(version);
+    {
+        GatewayObject g;
+        g.setLimits(limits_);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(ask(g), "1.0");
+        const std::vector<int> ports = service_.clientPorts();
+        ASSERT_EQ(ports.size(), 3u);
+        EXPECT_EQ(ports[1], ports[0]);
+        EXPECT_EQ(ports[2], ports[0]);
+
+        // Another address in the file is followed at the next call.
+        writeConfig(sandbox_.componentFolder(), other->address());
+        EXPECT_EQ(ask(g), "1.0");
+        EXPECT_EQ(other->requestCount(), 1);
+
+        // The service went away and came back on its port: the next call connects anew.
+        const int port = other->port();
+        other.reset();
+        EXPECT_TRUE(errorOf([&] { ask(g); }).contains("Cannot reach the claims service"));
+        other = std::make_unique<ScriptedService>(port);
+        other->answerXml(version);
+        EXPECT_EQ(ask(g), "1.0");
+        EXPECT_EQ(other->requestCount(), 1);
+    }
+    writeConfig(sandbox_.componentFolder(), service_.address());
+}

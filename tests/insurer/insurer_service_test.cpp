@@ -7,9 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "components/gateway.h"
+#include "components/gateway_protocol.h"
 #include "components/progid.h"
+#include "insurer/claims_service.h"
 #include "insurer/server.h"
 #include "platform/xml/xml.h"
 #include "support/support.h"
@@ -430,3 +433,97 @@ TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
 }
 
 }  // namespace
+
+// ---- the state kept between runs -----------------------------------------------------------
+
+class InsurerState : public ::testing::Test {
+  protected:
+    using Service = insurer::ClaimsService;
+
+    std::unique_ptr<Service> open(const QString& folder) const {
+        return std::make_unique<Service>(insurer::SampleData::builtIn(), folder,
+                                         insurer::ServiceOptions{1, [] { return kNow; }});
+    }
+    static QByteArray ask(Service& s, const char* op,
+                          std::initializer_list<std::pair<QString, QString>> args) {
+        components::gateway::Request r;
+        r.operation = QString::fromLatin1(op);
+        r.hasCredentials = true;
+        r.userName = kCredentials[0].toString();
+        r.password = kCredentials[1].toString();
+        r.hospitalCode = kCredentials[2].toString();
+        for (const auto& [name, value] : args) r.args.push_back({name, value});
+        const Service::HttpAnswer a = s.handle(components::gateway::writeRequest(r));
+        EXPECT_EQ(a.status, 200) << a.body.toStdString();
+        return a.body;
+    }
+    // The claim series numbers of an upload of `claims`.
+    static QStringList upload(Service& s, const QList<TestClaim>& claims) {
+        const QByteArray receipt = ask(s, "EClaimsUpload", {{"Document", claimDocument(claims)}});
+        const QString ticket = platform::xml::Document::parse(receipt)
+                                   .selectSingle("//*[@ReceiptTicketNumber]")
+                                   .attribute("ReceiptTicketNumber");
+        QStringList series;
+        const auto map = platform::xml::Document::parse(
+            ask(s, "GetUploadedClaimsMap", {{"ReceiptTicketNumber", ticket}}));
+        for (const auto& m : map.select("//Mapping")) series << m.attribute("ClaimSeriesLhio");
+        return series;
+    }
+
+    testsupport::Sandbox sandbox_;
+};
+
+TEST_F(InsurerState, ARestartedServiceAnswersExactlyAsOneThatKeptRunning) {
+    const QString kept = sandbox_.root() + "/kept", restarted = sandbox_.root() + "/restarted";
+    std::unique_ptr<Service> a = open(kept), b = open(restarted);
+    const QList<TestClaim> claims = {
+        {"C1", "190512345678"},
+        {"C2", "190512345678", "DELA CRUZ", "JUAN", "03-01-2025", "CR0001", false},
+        {"C3", "999999999999"}};
+    const QStringList series = upload(*a, claims);
+    ASSERT_EQ(series.size(), 3);
+    ASSERT_EQ(upload(*b, claims), series);
+
+    const QString fragment =
+        R"(<DOCUMENTS><DOCUMENT pDocumentType="SOA" pDocumentURL="http://127.0.0.1/x"/></DOCUMENTS>)";
+    for (int round = 0; round < 6; ++round) {
+        // Every other restart first finds the journal's last entry cut short by a crash.
+        if (round % 2) {
+            b.reset();
+            QFile journal(restarted + "/claims-state.journal");
+            ASSERT_TRUE(journal.open(QIODevice::Append));
+            journal.write(R"({"nextClaim":99,"claims":[{"series":)");
+        }
+        b.reset();
+        b = open(restarted);
+        for (const QString& s : series)
+            ASSERT_EQ(ask(*a, "GetClaimStatus", {{"ClaimSeriesLhio", s}}),
+                      ask(*b, "GetClaimStatus", {{"ClaimSeriesLhio", s}}))
+                << "round " << round << ", claim " << s.toStdString();
+        if (round == 3) {
+            for (Service* s : {a.get(), b.get()})
+                EXPECT_TRUE(ask(*s, "AddRequiredDocument",
+                                {{"ClaimSeriesLhio", series[1]}, {"Documents", fragment}})
+                                .contains("true"));
+        }
+    }
+    // Numbers drawn after the restarts go on from those drawn before.
+    EXPECT_EQ(upload(*a, {{"C4", "190512345678"}}), upload(*b, {{"C4", "190512345678"}}));
+}
+
+TEST_F(InsurerState, AnInquiryWritesWhatChangedNotEveryClaim) {
+    const QString folder = sandbox_.root() + "/insurer";
+    std::unique_ptr<Service> s = open(folder);
+    QList<TestClaim> many;
+    for (int i = 0; i < 400; ++i) many.append({QStringLiteral("C%1").arg(i), "190512345678"});
+    const QStringList series = upload(*s, many);
+    ASSERT_EQ(series.size(), 400);
+    s.reset();
+    s = open(folder);
+    const QByteArray snapshot = testsupport::readFile(folder + "/claims-state.json");
+    ASSERT_GT(snapshot.size(), 100 * 1000);
+
+    for (int i = 0; i < 10; ++i) ask(*s, "GetClaimStatus", {{"ClaimSeriesLhio", series[7]}});
+    EXPECT_EQ(testsupport::readFile(folder + "/claims-state.json"), snapshot);
+    EXPECT_LT(QFileInfo(folder + "/claims-state.journal").size(), 10 * 4096);
+}

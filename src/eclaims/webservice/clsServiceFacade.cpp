@@ -319,7 +319,6 @@ bool clsServiceFacade::AddRequiredDocument(const QString& claimSeries,
 ClaimStatusResult clsServiceFacade::GetClaimStatus(const QString& claimSeries) {
     const QString member = QStringLiteral("GetClaimStatus");
     try {
-        components::createObject(QStringLiteral("ClaimStatusResponse"));
         return tr::TranslateClaimStatusResponse(
             answerObject(member, callGateway(member, credentials() << emptySafe(claimSeries))));
     } catch (const std::exception&) {
