@@ -358,7 +358,12 @@ void Element::setAttribute(const QString& name, const QString& value) {
 
 QString Element::attribute(const QString& name) const {
     xmlAttr* a = findAttribute(node_, name);
-    return a ? takeXml(xmlNodeGetContent(reinterpret_cast<xmlNode*>(a))) : QString();
+    if (!a) return QString();
+    // The usual value, one piece of text, is read where it is rather than from a copy.
+    if (const xmlNode* t = a->children;
+        t && !t->next && t->type == XML_TEXT_NODE && t->content && t->content[0] != 0)
+        return fromXml(t->content);
+    return takeXml(xmlNodeGetContent(reinterpret_cast<xmlNode*>(a)));
 }
 
 bool Element::hasAttribute(const QString& name) const {
