@@ -31,7 +31,7 @@ void Object::noSuchMember(const QString& member) const {
 }
 
 QVariant PropertyBag::get(const QString& property) const {
-    auto it = props_.find(property.toLower());
+    auto it = props_.find(property);
     if (it == props_.end()) noSuchMember(property);
     return it->second;
 }

@@ -45,12 +45,18 @@ class PropertyBag : public Object {
     explicit PropertyBag(QString progId) : progId_(std::move(progId)) {}
     QString progId() const override { return progId_; }
     QVariant get(const QString& property) const override;
-    void set(const QString& property, const QVariant& value) { props_[property.toLower()] = value; }
-    bool has(const QString& property) const { return props_.count(property.toLower()) > 0; }
+    void set(const QString& property, const QVariant& value) { props_[property] = value; }
+    bool has(const QString& property) const { return props_.count(property) > 0; }
 
   private:
+    // Compares names without regard to case, without making a lowered copy at every look-up.
+    struct NoCase {
+        bool operator()(const QString& a, const QString& b) const {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        }
+    };
     QString progId_;
-    std::map<QString, QVariant> props_;  // names compare without regard to case
+    std::map<QString, QVariant, NoCase> props_;
 };
 
 QVariant toVariant(const ObjectPtr& o);

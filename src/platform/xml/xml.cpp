@@ -264,8 +264,33 @@ QString qualifiedName(const xmlNode* n) {
     return local;
 }
 
+// Whether a node's name, with its prefix, is the ASCII name `want`: compared in place, with no
+// text made for the node's name.
+bool asciiNameIs(const xmlNode* n, QByteArrayView want) {
+    if (n->ns && n->ns->prefix) {
+        const QByteArrayView prefix(reinterpret_cast<const char*>(n->ns->prefix));
+        if (want.size() <= prefix.size() || !want.startsWith(prefix) ||
+            want.at(prefix.size()) != ':')
+            return false;
+        want = want.sliced(prefix.size() + 1);
+    }
+    return want == QByteArrayView(reinterpret_cast<const char*>(n->name));
+}
+
+bool isAscii(const QString& s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
 xmlAttr* findAttribute(xmlNode* n, const QString& name) {
     if (!n || n->type != XML_ELEMENT_NODE) return nullptr;
+    if (isAscii(name)) {
+        const QByteArray want = name.toLatin1();
+        for (xmlAttr* a = n->properties; a; a = a->next)
+            if (asciiNameIs(reinterpret_cast<xmlNode*>(a), want)) return a;
+        return nullptr;
+    }
     for (xmlAttr* a = n->properties; a; a = a->next) {
         if (qualifiedName(reinterpret_cast<xmlNode*>(a)) == name) return a;
     }
@@ -333,7 +358,12 @@ void Element::setAttribute(const QString& name, const QString& value) {
 
 QString Element::attribute(const QString& name) const {
     xmlAttr* a = findAttribute(node_, name);
-    return a ? takeXml(xmlNodeGetContent(reinterpret_cast<xmlNode*>(a))) : QString();
+    if (!a) return QString();
+    // The usual value, one piece of text, is read where it is rather than from a copy.
+    if (const xmlNode* t = a->children;
+        t && !t->next && t->type == XML_TEXT_NODE && t->content && t->content[0] != 0)
+        return fromXml(t->content);
+    return takeXml(xmlNodeGetContent(reinterpret_cast<xmlNode*>(a)));
 }
 
 bool Element::hasAttribute(const QString& name) const {
