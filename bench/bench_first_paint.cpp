@@ -11,11 +11,7 @@
 //
 // Each case runs module and floor in turn, pair after pair, and prints the median of each, the
 // median ratio module/floor and the smallest and largest ratio of the pairs.
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +46,7 @@
 #include "insurer/server.h"
 #include "platform/os/os.h"
 #include "platform/ui/scripted_ui.h"
+#include "tests/support/silent_insurer.h"
 
 namespace {
 
@@ -80,33 +77,13 @@ struct PaintWatch : QObject {
     }
 };
 
-// An insurer that takes the connection and never answers: a loopback socket that listens and
-// never accepts.
-struct SilentSocket {
-    int fd = -1;
-    int port = 0;
-    SilentSocket() {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-            ::listen(fd, 64) != 0 ||
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-            fail("cannot open the silent loopback socket");
-        port = ntohs(addr.sin_port);
-    }
-    ~SilentSocket() { ::close(fd); }
-};
-
 struct World {
     QTemporaryDir dir;
     QString components = dir.filePath("components");
     QString insurerFolder = dir.filePath("insurer");
     host::Hospital hospital;
     std::unique_ptr<insurer::Server> server;
-    SilentSocket silent;
+    testsupport::SilentInsurer silent;
     PaintWatch watch;
 
     World() {
@@ -137,8 +114,7 @@ struct World {
                              QString("http://127.0.0.1:%1").arg(server->port()));
     }
     void silentInsurer() {
-        if (!insurer::writeGatewayConfig(components,
-                                         QString("http://127.0.0.1:%1/claims").arg(silent.port)))
+        if (!silent.listening() || !insurer::writeGatewayConfig(components, silent.address()))
             fail("cannot write the gateway configuration");
     }
 };

@@ -88,6 +88,11 @@ void RestoreOnLostFocus(QWidget* control) {
     setBackground(control, QApplication::palette(control).color(QPalette::Base));
 }
 
+int KeyAsciiOf(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return kEnter;
+    return key.text().size() == 1 ? key.text().at(0).unicode() : 0;
+}
+
 void EnterToTab(int& keyCode) {
     if (keyCode != kEnter) return;
     bool wait = false;

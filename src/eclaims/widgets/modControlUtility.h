@@ -10,6 +10,8 @@
 
 class QWidget;
 
+class QKeyEvent;
+
 namespace eclaims::modControlUtility {
 
 // Background of the field that has the focus (light yellow).
@@ -29,6 +31,9 @@ void RestoreOnLostFocus(QWidget* control);
 void SelectAllText(QWidget* control);
 // Enter (13) sends Tab to the focused control, so the focus moves on; the key stays as it is.
 void EnterToTab(int& keyCode);
+// The character code a key press types, as key-press handlers take it: 13 for Enter (either
+// Enter key), the character for a key that types one, 0 for a key that types nothing.
+int KeyAsciiOf(const QKeyEvent& key);
 // Filters a typed character code by mode (a numeric text) and upper-cases it when toUpper.
 // A discarded character becomes 0. Enter (13) sends Tab and stays 13. Throws AutomationError
 // (type mismatch) when the mode is not numeric.

@@ -12,6 +12,7 @@
 #include "eclaims/hospitaldb/patients.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/widgets/hint_filter.h"
+#include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/modal_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
@@ -148,11 +149,8 @@ bool frmEClaims::eventFilter(QObject* watched, QEvent* event) {
     if (box < 0) return QMainWindow::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (key->text().size() != 1 && !enter) break;
-            int code = enter ? kEnter : key->text().at(0).unicode();
-            Guarded([&] { searchBox_KeyPress(box, code); });
+            int code = modControlUtility::KeyAsciiOf(*static_cast<QKeyEvent*>(event));
+            if (code != 0) Guarded([&] { searchBox_KeyPress(box, code); });
             break;
         }
         default:

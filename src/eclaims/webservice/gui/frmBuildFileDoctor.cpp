@@ -219,11 +219,8 @@ bool frmBuildFileDoctor::eventFilter(QObject* watched, QEvent* event) {
     if (watched != txtSearch) return ModalWindow::eventFilter(watched, event);
     switch (event->type()) {
         case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-            if (key->text().size() != 1 && !enter) break;
-            int code = enter ? kEnter : key->text().at(0).unicode();
-            Guarded([&] { txtSearch_KeyPress(code); });
+            int code = modControlUtility::KeyAsciiOf(*static_cast<QKeyEvent*>(event));
+            if (code != 0) Guarded([&] { txtSearch_KeyPress(code); });
             break;
         }
         default:
