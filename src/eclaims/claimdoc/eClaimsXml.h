@@ -1,0 +1,116 @@
+#pragma once
+// The claim document writer: turns the claim data that the hospital database holds for one
+// transmittal (a batch) or one admission into the insurer's claim document, an `eCLAIMS` tree
+// with one `eTRANSMITTAL` and one `CLAIM` per row of the main stored procedure.
+//
+// One writer serves one generation. The frame (BuildEClaimsXml) reads the main rows and calls
+// the section writers in a fixed order; every section writer reads the current main row and,
+// where it has lists, its own section query, and appends its elements under the element it is
+// given. Section writers trap nothing: a failure (platform::db::DbError, ProceduresError, a
+// failed conversion) ends the generation, which shows it and returns "".
+//
+// The export writer of the migration file runs the same frame and sections; it replaces the
+// documents writers (virtual below).
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "eclaims/hospitaldb/supportingdocs.h"
+#include "platform/db/db.h"
+#include "platform/xml/xml.h"
+
+namespace eclaims {
+
+class clsProcedures;
+
+// A conversion the writer cannot make (a NULL where a value must be converted to text or a
+// number). It ends the generation like any other failure, with its description shown.
+class ClaimWriterError : public std::runtime_error {
+  public:
+    explicit ClaimWriterError(const QString& description)
+        : std::runtime_error(description.toStdString()) {}
+    QString description() const { return QString::fromStdString(what()); }
+};
+
+class eClaimsXml {
+  public:
+    eClaimsXml();
+    virtual ~eClaimsXml();
+    eClaimsXml(const eClaimsXml&) = delete;
+    eClaimsXml& operator=(const eClaimsXml&) = delete;
+
+    // Full path of the file the generation wrote; "" until it is written.
+    QString filePath() const { return filePath_; }
+    // Member type of a batch: the batch query's second argument.
+    void setMemberType(qint16 memberType) { memberType_ = memberType; }
+
+    // Batch mode when transmittalNo is not empty (idNum is then not used), claim mode
+    // otherwise. Returns the document's text (one line, no declaration), or "" when the main
+    // query has no row (the "Incomplete Data!" message) or the generation failed (its
+    // description shown with the critical icon). preview: the writer saves the plain document
+    // itself; otherwise the gateway's file writer writes it.
+    QString BuildEClaimsXml(const QString& transmittalNo, const QString& idNum, bool preview);
+
+    // Section writers, in the order the claim loop calls them. Each appends its elements
+    // under the element it is given and reads the current main row (and its own lists).
+    void WriteDiagnosis(platform::xml::Element cf2);
+    void WriteSpecial(platform::xml::Element cf2);
+    void WriteProfessionals(platform::xml::Element cf2);
+    void WriteConsumption(platform::xml::Element cf2);
+    void WriteApr(platform::xml::Element cf2);
+    void WriteAllCaseRate(platform::xml::Element claim);
+    void WriteCaseRate(platform::xml::Element parent, QString caseRateCode, QString icdCode,
+                       QString rvsCode, QString amount);
+    void WriteZBenefit(platform::xml::Element claim, QString zBenefitCode);
+    virtual void WriteDocuments(platform::xml::Element claim);
+    virtual void WriteDocument(platform::xml::Element parent,
+                               const SupportingDocumentRecord& record);
+    virtual void WriteDefaultDocument(platform::xml::Element parent);
+    void WriteCf3Old(platform::xml::Element cf3);
+
+  protected:
+    // Steps of one claim that the frame runs before the section writers.
+    void PrepareClaimNames();
+    void WriteCf1(platform::xml::Element claim);
+    platform::xml::Element WriteCf2(platform::xml::Element claim);
+    // One SESSIONS element of position `index` of the session list under a procedure kind.
+    void WriteSessions(platform::xml::Element kindElement, qint16 index);
+
+    // --- what the frame and every section writer share --------------------------------
+
+    // The current main row's value of a column, as stored (NULL as a null QVariant); a column
+    // the row does not have fails (platform::db::DbError).
+    QVariant Raw(const QString& column) const;
+    // The column rule: NULL gives "", any other value its text trimmed and upper-cased.
+    QString Col(const QString& column) const;
+    // A new element created by tag name and appended to its parent at once.
+    platform::xml::Element AddElement(platform::xml::Element parent, const QString& name);
+    // An attribute set in writing order, also when its value is empty.
+    static void SetAttribute(platform::xml::Element element, const QString& name,
+                             const QString& value);
+    // Whether the "_StandAlone" variants of the procedures are to be called (asked anew on
+    // every query).
+    static bool StandAlone();
+    // Runs list `listNo` of the claim's section lists for the current admission number (and
+    // the third key when given) into `into`, read-only, forwards. The procedure is
+    // MEDICARE..MedicRep_PatientXML_Multiple, or its "_StandAlone" variant while
+    // StandAloneSwitch is on. Fails with platform::db::DbError.
+    platform::db::Recordset OpenList(const QString& listNo, const QString& thirdKey = QString());
+    // The same into the shared section recordset (section_, sectionStatement_).
+    void OpenSection(const QString& listNo, const QString& thirdKey = QString());
+
+    // --- the writer's state, one instance per generation --------------------------------
+
+    platform::xml::Document doc_;
+    platform::db::Recordset main_;  // its current row is the claim being written
+    QString mainStatement_;
+    platform::db::Recordset section_;
+    QString sectionStatement_;
+    QString idNum_;  // the current admission number: PxID by the column rule
+    std::unique_ptr<clsProcedures> sessions_;  // made on first use, kept for the writer's life
+    QString filePath_;
+    qint16 memberType_ = 0;
+};
+
+}  // namespace eclaims
