@@ -84,6 +84,16 @@ class eClaimsXml {
     QVariant Raw(const QString& column) const;
     // The column rule: NULL gives "", any other value its text trimmed and upper-cased.
     QString Col(const QString& column) const;
+    // Value rules shared by several sections, each taking the row's raw value:
+    // the value formatted "mm-dd-yyyy" as it comes (no NULL rule, no trimming): a stored date
+    // or a date text is formatted; NULL gives ""; a text that is no date is written as it stands.
+    static QString DashDate(const QVariant& value);
+    // the value converted to text (a NULL cannot be: ClaimWriterError naming the column), then
+    // modUtils::FormatDashDate ("" for a text that is no date).
+    static QString DashDateFromText(const QVariant& value, const QString& column);
+    // the value converted to text unchanged; a NULL fails (ClaimWriterError naming the column).
+    static QString TextOf(const QVariant& value, const QString& column);
+
     // A new element created by tag name and appended to its parent at once.
     platform::xml::Element AddElement(platform::xml::Element parent, const QString& name);
     // An attribute set in writing order, also when its value is empty.

@@ -22,6 +22,23 @@ QString eClaimsXml::Col(const QString& column) const {
     return modUtils::NullToString(Raw(column), true);
 }
 
+QString eClaimsXml::DashDate(const QVariant& value) {
+    if (value.isNull()) return QString();
+    const QString text = value.toString();
+    const QDateTime when = modUtils::ParseDateText(text);
+    return when.isValid() ? when.date().toString("MM-dd-yyyy") : text;
+}
+
+QString eClaimsXml::TextOf(const QVariant& value, const QString& column) {
+    // A NULL has no text form: the conversion fails as a type mismatch would.
+    if (value.isNull()) throw ClaimWriterError(QString("Invalid use of Null (%1)").arg(column));
+    return value.toString();
+}
+
+QString eClaimsXml::DashDateFromText(const QVariant& value, const QString& column) {
+    return modUtils::FormatDashDate(TextOf(value, column));
+}
+
 platform::xml::Element eClaimsXml::AddElement(platform::xml::Element parent, const QString& name) {
     return parent.appendChild(name);
 }
