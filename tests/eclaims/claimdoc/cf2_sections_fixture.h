@@ -49,6 +49,11 @@ struct Cf2Writer : eclaims::eClaimsXml {
     using eClaimsXml::main_;
     using eClaimsXml::section_;
     using eClaimsXml::sessions_;
+    // The value rules.
+    using eClaimsXml::AmountValue;
+    using eClaimsXml::NumberFromAnyText;
+    using eClaimsXml::NumberValue;
+    using eClaimsXml::RawValue;
 };
 
 // A null value, for the tables.
