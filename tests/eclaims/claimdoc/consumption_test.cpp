@@ -121,7 +121,7 @@ TEST_F(Consumption, WithoutEnoughBenefitAFeeAmountThatIsNoNumberEndsTheSection) 
         row[c.column] = c.value;
         EXPECT_THROW(write(), eclaims::ClaimWriterError) << c.column;
         if (c.writtenBefore) {
-            EXPECT_EQ(shape("CONSUMPTION"), c.writtenBefore) << c.column;
+            EXPECT_EQ(shape("CONSUMPTION"), QString(c.writtenBefore)) << c.column;
         }
         row[c.column] = kept;
     }
@@ -153,7 +153,7 @@ TEST(ClaimDocumentNumbers, TheNumberRuleReadsTheLeadingNumber) {
         {42, "42"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Cf2Writer::NumberValue(c.stored), c.written) << c.stored.toString();
+        EXPECT_EQ(Cf2Writer::NumberValue(c.stored), QString(c.written)) << c.stored.toString();
     EXPECT_THROW(Cf2Writer::NumberValue("1e400"), eclaims::ClaimWriterError);  // no "inf"
 }
 
@@ -177,7 +177,7 @@ TEST(ClaimDocumentNumbers, AnAmountAboveZeroIsWrittenAsReadElseZero) {
         {-3, "0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Cf2Writer::AmountValue(c.stored, "X"), c.written) << c.stored.toString();
+        EXPECT_EQ(Cf2Writer::AmountValue(c.stored, "X"), QString(c.written)) << c.stored.toString();
     for (const QVariant& bad : {Null, QVariant(""), QVariant("  "), QVariant("12abc"),
                                 QVariant("(5)"), QVariant("1,,500"), QVariant("-")})
         EXPECT_THROW(Cf2Writer::AmountValue(bad, "X"), eclaims::ClaimWriterError) << bad.toString();

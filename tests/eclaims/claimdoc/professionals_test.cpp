@@ -45,7 +45,8 @@ TEST_F(Professionals, TheSuffixIsCutFromBothNamesAndTakenFromTheFirstNameFirst) 
         {"", "", "", "|||"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(namesOf(c.last, c.first, c.middle), c.written) << c.last << "|" << c.first;
+        EXPECT_EQ(namesOf(c.last, c.first, c.middle), QString(c.written))
+            << c.last << "|" << c.first;
 }
 
 TEST_F(Professionals, EachDoctorRowGivesOneElementInTheListOrder) {

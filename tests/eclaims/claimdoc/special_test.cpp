@@ -173,7 +173,7 @@ TEST_F(Special, TbDotsIsWrittenForAStoredTypeEvenOfBlanks) {
     row["NTPCardNo"] = "ntp-7";
     for (const auto& c : cases) {
         row["TBType"] = c.type;
-        EXPECT_EQ(write(), c.expected) << c.type.toString();
+        EXPECT_EQ(write(), QString(c.expected)) << c.type.toString();
     }
 }
 
