@@ -14,7 +14,7 @@ struct Diagnosis : Cf2SectionFixture {
 
 TEST_F(Diagnosis, EachDischargeHoldsItsCodedIcdRowsThenItsCodedRvsRows) {
     mainRow({{"AdmissionDiagnosis"}, {{"  acute gastroenteritis "}}});
-    lists["1"] = {{"DiagId", "Diagnosis"}, {{" d1 ", " dengue fever"}, {"D2", Null}}};
+    lists["1"] = {{"DiagId", "Diagnosis"}, {{" d1 ", " dengue fever"}, {Null, Null}}};
     // NULL and "" are no code and give no element; a code of blanks is one, written empty.
     lists["8|D1"] = {{"IcdCode"}, {{"a91"}, {Null}, {""}, {"   "}, {"R50.9"}}};
     lists["2|D1"] = {
@@ -40,10 +40,11 @@ TEST_F(Diagnosis, EachDischargeHoldsItsCodedIcdRowsThenItsCodedRvsRows) {
                       "</DISCHARGE>"
                       "<DISCHARGE pDischargeDiagnosis=''/>"
                       "</DIAGNOSIS></CF2>"));
-    // 1 + 2n queries; the inner ones keyed by the discharge row's DiagId by the column rule.
+    // 1 + 2n queries; the inner ones keyed by the discharge row's DiagId by the column rule
+    // (NULL is "").
     const QList<platform::db::Params> expected = {
-        {"900001", "1"},       {"900001", "8", "D1"}, {"900001", "2", "D1"},
-        {"900001", "8", "D2"}, {"900001", "2", "D2"},
+        {"900001", "1"},     {"900001", "8", "D1"}, {"900001", "2", "D1"},
+        {"900001", "8", ""}, {"900001", "2", ""},
     };
     EXPECT_EQ(listCalls, expected);
     EXPECT_TRUE(writer.section_.eof());  // left released
