@@ -8,9 +8,11 @@ using namespace testsupport;
 namespace {
 
 struct Apr : Cf2SectionFixture {
-    QString write(const QVariant& thumbmark, const QVariant& rel, const QVariant& reason,
-                  QStringList columns = {"AprThumbmarkedBy", "AprDateSigned", "AprRelCode",
-                                         "AprRelDesc", "AprReasonCode", "AprReasonDesc"}) {
+    platform::xml::Element write(const QVariant& thumbmark, const QVariant& rel,
+                                 const QVariant& reason,
+                                 QStringList columns = {"AprThumbmarkedBy", "AprDateSigned",
+                                                        "AprRelCode", "AprRelDesc", "AprReasonCode",
+                                                        "AprReasonDesc"}) {
         const std::map<QString, QVariant> values = {{"AprThumbmarkedBy", thumbmark},
                                                     {"AprDateSigned", QDate(2024, 3, 15)},
                                                     {"AprRelCode", rel},
@@ -22,7 +24,7 @@ struct Apr : Cf2SectionFixture {
         mainRow({columns, {row}});
         cf2 = writer.doc_.root().appendChild("CF2");
         writer.WriteApr(cf2);
-        return shape("APR");
+        return child("APR");
     }
 };
 
@@ -51,7 +53,7 @@ TEST_F(Apr, TheSignatureChoosesItsElements) {
          "<DEFINEDREASONFORSIGNING pReasonCode='I'/></APRBYPATREPSIG></APR>"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(write(c.thumbmark, c.rel, c.reason), shapeOf(c.written))
+        EXPECT_TRUE(sameMeaning(c.written, write(c.thumbmark, c.rel, c.reason)))
             << c.thumbmark.toString() << "|" << c.rel.toString() << "|" << c.reason.toString();
 }
 
@@ -59,10 +61,12 @@ TEST_F(Apr, AFailureHalfWayLeavesThePartialSignature) {
     EXPECT_THROW(
         write(Null, "S", "O", {"AprThumbmarkedBy", "AprDateSigned", "AprRelCode", "AprReasonCode"}),
         platform::db::DbError);
-    EXPECT_EQ(shape("APR"), shapeOf("<APR><APRBYPATREPSIG pDateSigned='03-15-2024'>"
-                                    "<DEFINEDPATREPREL pRelCode='S'/>"
-                                    "<OTHERREASONFORSIGNING pReasonCode='O'/>"
-                                    "</APRBYPATREPSIG></APR>"));
+    EXPECT_TRUE(
+        sameMeaning("<APR><APRBYPATREPSIG pDateSigned='03-15-2024'>"
+                    "<DEFINEDPATREPREL pRelCode='S'/>"
+                    "<OTHERREASONFORSIGNING pReasonCode='O'/>"
+                    "</APRBYPATREPSIG></APR>",
+                    child("APR")));
 }
 
 }  // namespace

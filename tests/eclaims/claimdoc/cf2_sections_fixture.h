@@ -2,7 +2,8 @@
 // Drives the CF2 section writers of the claim document one at a time, over rows that each
 // test gives as tables: the main row, the section lists (by list number and key) and the
 // special-consideration sessions, registered on the test's connection in place of the
-// hospital's procedures. The writer is a test-only subclass that opens its members.
+// hospital's procedures. The writer is a test-only subclass that opens its members. Fragments
+// are compared by meaning, as the golden folders are.
 
 #include <map>
 
@@ -10,6 +11,7 @@
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/hospitaldb/clsProcedures.h"
 #include "platform/xml/xml.h"
+#include "support/golden.h"
 
 namespace testsupport {
 
@@ -59,20 +61,17 @@ struct Cf2Writer : eclaims::eClaimsXml {
 // A null value, for the tables.
 inline const QVariant Null;
 
-// An element and its subtree in a form that compares by meaning: name, attributes in order
-// with their values, children in order.
-inline QString shapeOf(const platform::xml::Element& e) {
-    QString out = e.name();
-    QStringList attributes;
-    for (const QString& name : e.attributeNames()) attributes << name + "=" + e.attribute(name);
-    if (!attributes.isEmpty()) out += "{" + attributes.join("|") + "}";
-    QStringList children;
-    for (const platform::xml::Element& child : e.children()) children << shapeOf(child);
-    if (!children.isEmpty()) out += "[" + children.join(",") + "]";
-    return out;
-}
-inline QString shapeOf(const char* xml) {
-    return shapeOf(platform::xml::Document::parse(xml).root());
+// Whether an element's subtree means the expected fragment (the golden comparison: elements,
+// attributes in order, values); the failure lists the differences and the written fragment.
+inline ::testing::AssertionResult sameMeaning(const QString& expectedXml,
+                                              const platform::xml::Element& written) {
+    if (written.isNull()) return ::testing::AssertionFailure() << "nothing was written";
+    const QStringList differences =
+        differencesByMeaning(platform::xml::Document::parse(expectedXml),
+                             platform::xml::Document::parse(written.toString()));
+    if (differences.isEmpty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differences.join("\n").toStdString()
+                                         << "\nwritten: " << written.toString().toStdString();
 }
 
 struct Cf2SectionFixture : HospitalFixture {
@@ -120,12 +119,11 @@ struct Cf2SectionFixture : HospitalFixture {
         writer.idNum_ = writer.main_.eof() ? QString() : writer.main_.value("PxID").toString();
     }
 
-    // The shape of the first child of CF2 named `name` (or of CF2 itself for "").
-    QString shape(const QString& name = QString()) const {
-        if (name.isEmpty()) return shapeOf(cf2);
-        for (const platform::xml::Element& child : cf2.children())
-            if (child.name() == name) return shapeOf(child);
-        return "<missing " + name + ">";
+    // The first child of CF2 named `name`; a null element when there is none.
+    platform::xml::Element child(const QString& name) const {
+        for (const platform::xml::Element& e : cf2.children())
+            if (e.name() == name) return e;
+        return {};
     }
 };
 

@@ -34,7 +34,7 @@ struct Consumption : Cf2SectionFixture {
         {"ExamTotalAmount", Null},
     };
 
-    QString write() {
+    platform::xml::Element write() {
         Rows main;
         QVariantList values;
         for (const auto& [column, value] : row) {
@@ -45,7 +45,7 @@ struct Consumption : Cf2SectionFixture {
         mainRow(main);
         cf2 = writer.doc_.root().appendChild("CF2");
         writer.WriteConsumption(cf2);
-        return shape("CONSUMPTION");
+        return child("CONSUMPTION");
     }
 };
 
@@ -67,12 +67,15 @@ TEST_F(Consumption, TheBenefitIsEnoughOnlyForAbcAbcNN) {
         row["EnoughBenefitsPF"] = c.pf;
         row["DrugsMedicinesSupplies"] = c.drugs;
         row["Examinations"] = c.exams;
-        const QString written = write();
+        const platform::xml::Element written = write();
         const QString label = c.hci.toString() + "|" + c.pf.toString() + "|" + c.drugs.toString() +
                               "|" + c.exams.toString();
-        EXPECT_TRUE(written.startsWith(c.enough ? "CONSUMPTION{pEnoughBenefits=Y}[BENEFITS{"
-                                                : "CONSUMPTION{pEnoughBenefits=N}[HCIFEES{"))
-            << label << ": " << written;
+        EXPECT_EQ(written.attribute("pEnoughBenefits"), c.enough ? "Y" : "N") << label;
+        QStringList children;
+        for (const auto& e : written.children()) children << e.name();
+        const QStringList expected =
+            c.enough ? QStringList{"BENEFITS"} : QStringList{"HCIFEES", "PROFFEES", "PURCHASES"};
+        EXPECT_EQ(children, expected) << label;
     }
 }
 
@@ -81,22 +84,26 @@ TEST_F(Consumption, AnEnoughBenefitWritesTheTotalsAndReadsNoFee) {
     row["hciTotalAmount"] = Null;
     row["PFTotalAmount"] = "n/a";
     row["HCIPhilhealthBenefit"] = Null;
-    EXPECT_EQ(write(), shapeOf("<CONSUMPTION pEnoughBenefits='Y'><BENEFITS pTotalHCIFees='1500.5'"
-                               " pTotalProfFees='2000' pGrandTotal='3,500.50'/></CONSUMPTION>"));
+    EXPECT_TRUE(
+        sameMeaning("<CONSUMPTION pEnoughBenefits='Y'><BENEFITS pTotalHCIFees='1500.5'"
+                    " pTotalProfFees='2000' pGrandTotal='3,500.50'/></CONSUMPTION>",
+                    write()));
 }
 
 TEST_F(Consumption, ANotEnoughBenefitWritesTheFeesThenThePurchases) {
     row["Examinations"] = " y ";
-    EXPECT_EQ(write(), shapeOf("<CONSUMPTION pEnoughBenefits='N'>"
-                               "<HCIFEES pTotalActualCharges='12000' pDiscount='1,000.00'"
-                               " pPhilhealthBenefit='8000.25' pTotalAmount=' 3,000.00 '"
-                               " pMemberPatient='3000' pHMO='' pOthers=' paid by sponsor '/>"
-                               "<PROFFEES pTotalActualCharges='5000' pDiscount='0'"
-                               " pPhilhealthBenefit='2,000.00' pTotalAmount='0'"
-                               " pMemberPatient='' pHMO='0' pOthers='PAID BY SPONSOR'/>"
-                               "<PURCHASES pDrugsMedicinesSupplies='N' pDMSTotalAmount='250.75'"
-                               " pExaminations='Y' pExamTotalAmount=''/>"
-                               "</CONSUMPTION>"));
+    EXPECT_TRUE(
+        sameMeaning("<CONSUMPTION pEnoughBenefits='N'>"
+                    "<HCIFEES pTotalActualCharges='12000' pDiscount='1,000.00'"
+                    " pPhilhealthBenefit='8000.25' pTotalAmount=' 3,000.00 '"
+                    " pMemberPatient='3000' pHMO='' pOthers=' paid by sponsor '/>"
+                    "<PROFFEES pTotalActualCharges='5000' pDiscount='0'"
+                    " pPhilhealthBenefit='2,000.00' pTotalAmount='0'"
+                    " pMemberPatient='' pHMO='0' pOthers='PAID BY SPONSOR'/>"
+                    "<PURCHASES pDrugsMedicinesSupplies='N' pDMSTotalAmount='250.75'"
+                    " pExaminations='Y' pExamTotalAmount=''/>"
+                    "</CONSUMPTION>",
+                    write()));
 }
 
 TEST_F(Consumption, WithoutEnoughBenefitAFeeAmountThatIsNoNumberEndsTheSection) {
@@ -104,16 +111,17 @@ TEST_F(Consumption, WithoutEnoughBenefitAFeeAmountThatIsNoNumberEndsTheSection) 
     const struct {
         const char* column;
         QVariant value;
-        const char* writtenBefore;  // the shape left behind
+        const char* writtenBefore;  // what is left behind
     } cases[] = {
         {"HCIPhilhealthBenefit", Null,
-         "CONSUMPTION{pEnoughBenefits=N}[HCIFEES{pTotalActualCharges=12000|pDiscount=1,000.00}]"},
+         "<CONSUMPTION pEnoughBenefits='N'>"
+         "<HCIFEES pTotalActualCharges='12000' pDiscount='1,000.00'/></CONSUMPTION>"},
         {"hciTotalAmount", Null,
-         "CONSUMPTION{pEnoughBenefits=N}[HCIFEES{pTotalActualCharges=12000|pDiscount=1,000.00|"
-         "pPhilhealthBenefit=8000.25}]"},
+         "<CONSUMPTION pEnoughBenefits='N'><HCIFEES pTotalActualCharges='12000'"
+         " pDiscount='1,000.00' pPhilhealthBenefit='8000.25'/></CONSUMPTION>"},
         {"hciTotalAmount", "",
-         "CONSUMPTION{pEnoughBenefits=N}[HCIFEES{pTotalActualCharges=12000|pDiscount=1,000.00|"
-         "pPhilhealthBenefit=8000.25}]"},
+         "<CONSUMPTION pEnoughBenefits='N'><HCIFEES pTotalActualCharges='12000'"
+         " pDiscount='1,000.00' pPhilhealthBenefit='8000.25'/></CONSUMPTION>"},
         {"PFTotalAmount", "12abc", nullptr},
     };
     for (const auto& c : cases) {
@@ -121,7 +129,7 @@ TEST_F(Consumption, WithoutEnoughBenefitAFeeAmountThatIsNoNumberEndsTheSection) 
         row[c.column] = c.value;
         EXPECT_THROW(write(), eclaims::ClaimWriterError) << c.column;
         if (c.writtenBefore) {
-            EXPECT_EQ(shape("CONSUMPTION"), QString(c.writtenBefore)) << c.column;
+            EXPECT_TRUE(sameMeaning(c.writtenBefore, child("CONSUMPTION"))) << c.column;
         }
         row[c.column] = kept;
     }

@@ -27,19 +27,20 @@ TEST_F(Diagnosis, EachDischargeHoldsItsCodedIcdRowsThenItsCodedRvsRows) {
 
     writer.WriteDiagnosis(cf2);
 
-    EXPECT_EQ(shape(),
-              shapeOf("<CF2><DIAGNOSIS pAdmissionDiagnosis='ACUTE GASTROENTERITIS'>"
-                      "<DISCHARGE pDischargeDiagnosis='DENGUE FEVER'>"
-                      "<ICDCODE pICDCode='A91'/><ICDCODE pICDCode=''/><ICDCODE pICDCode='R50.9'/>"
-                      "<RVSCODES pRelatedProcedure='HEMODIALYSIS' pRVSCode='90935'"
-                      " pProcedureDate='03-15-2024' pLaterality='LEFT'/>"
-                      "<RVSCODES pRelatedProcedure='TRANSFUSION' pRVSCode=''"
-                      " pProcedureDate='01-01-1900' pLaterality=''/>"
-                      "<RVSCODES pRelatedProcedure='' pRVSCode='36430'"
-                      " pProcedureDate='' pLaterality='B'/>"
-                      "</DISCHARGE>"
-                      "<DISCHARGE pDischargeDiagnosis=''/>"
-                      "</DIAGNOSIS></CF2>"));
+    EXPECT_TRUE(
+        sameMeaning("<CF2><DIAGNOSIS pAdmissionDiagnosis='ACUTE GASTROENTERITIS'>"
+                    "<DISCHARGE pDischargeDiagnosis='DENGUE FEVER'>"
+                    "<ICDCODE pICDCode='A91'/><ICDCODE pICDCode=''/><ICDCODE pICDCode='R50.9'/>"
+                    "<RVSCODES pRelatedProcedure='HEMODIALYSIS' pRVSCode='90935'"
+                    " pProcedureDate='03-15-2024' pLaterality='LEFT'/>"
+                    "<RVSCODES pRelatedProcedure='TRANSFUSION' pRVSCode=''"
+                    " pProcedureDate='01-01-1900' pLaterality=''/>"
+                    "<RVSCODES pRelatedProcedure='' pRVSCode='36430'"
+                    " pProcedureDate='' pLaterality='B'/>"
+                    "</DISCHARGE>"
+                    "<DISCHARGE pDischargeDiagnosis=''/>"
+                    "</DIAGNOSIS></CF2>",
+                    cf2));
     // 1 + 2n queries; the inner ones keyed by the discharge row's DiagId by the column rule
     // (NULL is "").
     const QList<platform::db::Params> expected = {
@@ -53,7 +54,7 @@ TEST_F(Diagnosis, EachDischargeHoldsItsCodedIcdRowsThenItsCodedRvsRows) {
 TEST_F(Diagnosis, WithoutDischargeRowsOnlyTheAdmissionDiagnosisIsWritten) {
     mainRow({{"AdmissionDiagnosis"}, {{Null}}});
     writer.WriteDiagnosis(cf2);
-    EXPECT_EQ(shape(), shapeOf("<CF2><DIAGNOSIS pAdmissionDiagnosis=''/></CF2>"));
+    EXPECT_TRUE(sameMeaning("<CF2><DIAGNOSIS pAdmissionDiagnosis=''/></CF2>", cf2));
     EXPECT_EQ(listCalls.size(), 1);
 }
 
@@ -75,10 +76,12 @@ TEST_F(Diagnosis, AListRowWithoutItsColumnEndsTheSectionKeepingWhatIsWritten) {
     lists["8|D1"] = {{"IcdCode"}, {{"A91"}}};
     lists["2|D1"] = {{"RvsCode", "RelatedProcedure", "ProcedureDate"}, {{"90935", "P", Null}}};
     EXPECT_THROW(writer.WriteDiagnosis(cf2), platform::db::DbError);
-    EXPECT_EQ(shape(), shapeOf("<CF2><DIAGNOSIS pAdmissionDiagnosis='X'>"
-                               "<DISCHARGE pDischargeDiagnosis='Y'><ICDCODE pICDCode='A91'/>"
-                               "<RVSCODES pRelatedProcedure='P' pRVSCode='90935'"
-                               " pProcedureDate=''/></DISCHARGE></DIAGNOSIS></CF2>"));
+    EXPECT_TRUE(
+        sameMeaning("<CF2><DIAGNOSIS pAdmissionDiagnosis='X'>"
+                    "<DISCHARGE pDischargeDiagnosis='Y'><ICDCODE pICDCode='A91'/>"
+                    "<RVSCODES pRelatedProcedure='P' pRVSCode='90935'"
+                    " pProcedureDate=''/></DISCHARGE></DIAGNOSIS></CF2>",
+                    cf2));
 }
 
 }  // namespace

@@ -55,25 +55,26 @@ TEST_F(Professionals, EachDoctorRowGivesOneElementInTheListOrder) {
                    {"2222-0000000-1", "CRUZ", "BEN", "L", Null, Null, Null},
                    {Null, "LIM", "CARL", "O", "N", "0", "03/16/2024"}}};
     writer.WriteProfessionals(cf2);
-    EXPECT_EQ(shape(),
-              shapeOf("<CF2>"
-                      "<PROFESSIONALS pDoctorAccreCode='1234-5678901-2' pDoctorLastName='REYES'"
-                      " pDoctorFirstName='ANA' pDoctorMiddleName='' pDoctorSuffix=''"
-                      " pWithCoPay='Y' pDoctorCoPay='500.00' pDoctorSignDate='03/15/2024'/>"
-                      "<PROFESSIONALS pDoctorAccreCode='2222-0000000-1' pDoctorLastName='CRUZ'"
-                      " pDoctorFirstName='BEN' pDoctorMiddleName='L' pDoctorSuffix=''"
-                      " pWithCoPay='' pDoctorCoPay='' pDoctorSignDate=''/>"
-                      "<PROFESSIONALS pDoctorAccreCode='' pDoctorLastName='LIM'"
-                      " pDoctorFirstName='CARL' pDoctorMiddleName='O' pDoctorSuffix=''"
-                      " pWithCoPay='N' pDoctorCoPay='0' pDoctorSignDate='03/16/2024'/>"
-                      "</CF2>"));
+    EXPECT_TRUE(
+        sameMeaning("<CF2>"
+                    "<PROFESSIONALS pDoctorAccreCode='1234-5678901-2' pDoctorLastName='REYES'"
+                    " pDoctorFirstName='ANA' pDoctorMiddleName='' pDoctorSuffix=''"
+                    " pWithCoPay='Y' pDoctorCoPay='500.00' pDoctorSignDate='03/15/2024'/>"
+                    "<PROFESSIONALS pDoctorAccreCode='2222-0000000-1' pDoctorLastName='CRUZ'"
+                    " pDoctorFirstName='BEN' pDoctorMiddleName='L' pDoctorSuffix=''"
+                    " pWithCoPay='' pDoctorCoPay='' pDoctorSignDate=''/>"
+                    "<PROFESSIONALS pDoctorAccreCode='' pDoctorLastName='LIM'"
+                    " pDoctorFirstName='CARL' pDoctorMiddleName='O' pDoctorSuffix=''"
+                    " pWithCoPay='N' pDoctorCoPay='0' pDoctorSignDate='03/16/2024'/>"
+                    "</CF2>",
+                    cf2));
     EXPECT_EQ(listCalls, (QList<platform::db::Params>{{"900001", "3"}}));
     EXPECT_TRUE(writer.section_.eof());  // left released
 }
 
 TEST_F(Professionals, NoDoctorRowWritesNothing) {
     writer.WriteProfessionals(cf2);
-    EXPECT_EQ(shape(), "CF2");
+    EXPECT_TRUE(sameMeaning("<CF2/>", cf2));
 }
 
 TEST_F(Professionals, TheDoctorsFollowTheStandAloneSwitch) {
@@ -86,12 +87,12 @@ TEST_F(Professionals, ANullFirstOrLastNameEndsTheSection) {
     // The suffix is looked for before the element is made: a NULL first name, or a NULL last
     // name behind a first name without a suffix, fails with no element for the row.
     EXPECT_THROW(namesOf("SANTOS", Null), eclaims::ClaimWriterError);
-    EXPECT_EQ(shapeOf(cf2), "CF2");
+    EXPECT_TRUE(sameMeaning("<CF2/>", cf2));
     EXPECT_THROW(namesOf(Null, "JOSE"), eclaims::ClaimWriterError);
-    EXPECT_EQ(shapeOf(cf2), "CF2");
+    EXPECT_TRUE(sameMeaning("<CF2/>", cf2));
     // Behind a first name with a suffix the last name is converted for its attribute.
     EXPECT_THROW(namesOf(Null, "JOSE JR"), eclaims::ClaimWriterError);
-    EXPECT_EQ(shapeOf(cf2), "CF2[PROFESSIONALS{pDoctorAccreCode=1234-5678901-2}]");
+    EXPECT_TRUE(sameMeaning("<CF2><PROFESSIONALS pDoctorAccreCode='1234-5678901-2'/></CF2>", cf2));
 }
 
 }  // namespace

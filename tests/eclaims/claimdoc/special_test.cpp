@@ -54,8 +54,8 @@ struct Special : Cf2SectionFixture {
         {"RightEyeIOLExpiryDate", kNoDate},
     };
 
-    // Writes SPECIAL for the row (of admission idNum) into a fresh CF2 and returns its shape.
-    QString write(const QString& idNum = "900001") {
+    // Writes SPECIAL for the row (of admission idNum) into a fresh CF2 and returns it.
+    platform::xml::Element write(const QString& idNum = "900001") {
         Rows main;
         main.columns << "PxID";
         QVariantList values{idNum};
@@ -67,7 +67,7 @@ struct Special : Cf2SectionFixture {
         mainRow(main);
         cf2 = writer.doc_.root().appendChild("CF2");
         writer.WriteSpecial(cf2);
-        return shape("SPECIAL");
+        return child("SPECIAL");
     }
     void sessionsOf(const QString& idNum, QList<QVariantList> rows) {
         sessions[idNum] = {{"PROCEDURE", "Session"}, std::move(rows)};
@@ -75,7 +75,7 @@ struct Special : Cf2SectionFixture {
 };
 
 TEST_F(Special, EveryPackageOffGivesAnEmptySpecial) {
-    EXPECT_EQ(write(), "SPECIAL");
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", write()));
 }
 
 TEST_F(Special, EachKindThatIsSetHoldsTheSessionsOfExactlyItsName) {
@@ -90,21 +90,25 @@ TEST_F(Special, EachKindThatIsSetHoldsTheSessionsOfExactlyItsName) {
     row["CHEMOSessionDate"] = "   ";     // blanks count as set
     row["PeritonealSessionDate"] = "";   // "" does not
     // DEBRIDEMENT's column is NULL: its session is written nowhere.
-    EXPECT_EQ(write(), shapeOf("<SPECIAL><PROCEDURES>"
-                               "<HEMODIALYSIS><SESSIONS pSessionDate='03-01-2024'/>"
-                               "<SESSIONS pSessionDate='01-01-1900'/></HEMODIALYSIS>"
-                               "<LINAC/>"
-                               "<CHEMOTHERAPY><SESSIONS pSessionDate='03-02-2024'/></CHEMOTHERAPY>"
-                               "</PROCEDURES></SPECIAL>"));
+    EXPECT_TRUE(
+        sameMeaning("<SPECIAL><PROCEDURES>"
+                    "<HEMODIALYSIS><SESSIONS pSessionDate='03-01-2024'/>"
+                    "<SESSIONS pSessionDate='01-01-1900'/></HEMODIALYSIS>"
+                    "<LINAC/>"
+                    "<CHEMOTHERAPY><SESSIONS pSessionDate='03-02-2024'/></CHEMOTHERAPY>"
+                    "</PROCEDURES></SPECIAL>",
+                    write()));
 }
 
 TEST_F(Special, ProceduresFollowTheSessionRowsNotTheKindColumns) {
+    // A kind set, but no session row.
     row["HEMOSessionDate"] = QDate(2024, 3, 1);
-    EXPECT_EQ(write(), "SPECIAL");  // a kind set, but no session row
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", write()));
 
+    // Sessions, but no kind set.
     row["HEMOSessionDate"] = Null;
     sessionsOf("900001", {{"HEMODIALYSIS", QDate(2024, 3, 1)}});
-    EXPECT_EQ(write(), "SPECIAL[PROCEDURES]");  // sessions, but no kind set
+    EXPECT_TRUE(sameMeaning("<SPECIAL><PROCEDURES/></SPECIAL>", write()));
 }
 
 TEST_F(Special, EachClaimOfAGenerationSeesOnlyItsOwnSessions) {
@@ -112,16 +116,20 @@ TEST_F(Special, EachClaimOfAGenerationSeesOnlyItsOwnSessions) {
     sessionsOf("900001", {{"HEMODIALYSIS", QDate(2024, 3, 1)}});
     sessionsOf("900002",
                {{"HEMODIALYSIS", QDate(2024, 4, 1)}, {"HEMODIALYSIS", QDate(2024, 4, 3)}});
-    EXPECT_EQ(write("900001"), shapeOf("<SPECIAL><PROCEDURES><HEMODIALYSIS>"
-                                       "<SESSIONS pSessionDate='03-01-2024'/>"
-                                       "</HEMODIALYSIS></PROCEDURES></SPECIAL>"));
+    EXPECT_TRUE(
+        sameMeaning("<SPECIAL><PROCEDURES><HEMODIALYSIS>"
+                    "<SESSIONS pSessionDate='03-01-2024'/>"
+                    "</HEMODIALYSIS></PROCEDURES></SPECIAL>",
+                    write("900001")));
     const eclaims::clsProcedures* kept = writer.sessions_.get();
-    EXPECT_EQ(write("900002"), shapeOf("<SPECIAL><PROCEDURES><HEMODIALYSIS>"
-                                       "<SESSIONS pSessionDate='04-01-2024'/>"
-                                       "<SESSIONS pSessionDate='04-03-2024'/>"
-                                       "</HEMODIALYSIS></PROCEDURES></SPECIAL>"));
+    EXPECT_TRUE(
+        sameMeaning("<SPECIAL><PROCEDURES><HEMODIALYSIS>"
+                    "<SESSIONS pSessionDate='04-01-2024'/>"
+                    "<SESSIONS pSessionDate='04-03-2024'/>"
+                    "</HEMODIALYSIS></PROCEDURES></SPECIAL>",
+                    write("900002")));
     EXPECT_EQ(writer.sessions_.get(), kept);  // one session list for the writer's life
-    EXPECT_EQ(write("900003"), "SPECIAL");
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", write("900003")));
 }
 
 TEST_F(Special, ASessionThatCannotBeReadEndsTheSectionAsAProceduresError) {
@@ -132,17 +140,17 @@ TEST_F(Special, ASessionThatCannotBeReadEndsTheSectionAsAProceduresError) {
     } catch (const eclaims::ProceduresError& e) {
         EXPECT_EQ(e.Source(), "Procedures");
     }
-    EXPECT_EQ(shape("SPECIAL"), "SPECIAL");  // appended before the load
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", child("SPECIAL")));  // appended before the load
 }
 
 TEST_F(Special, TheFirstCheckUpAndDayZeroDatesGateMcpAndAbp) {
     // The gates: the no-date value and NULL are no date.
     row["MCPCheckUpDate2"] = QDate(2024, 2, 1);
     row["Day3ARV"] = QDate(2024, 2, 4);
-    EXPECT_EQ(write(), "SPECIAL");
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", write()));
     row["MCPCheckUpDate1"] = Null;
     row["Day0ARV"] = Null;
-    EXPECT_EQ(write(), "SPECIAL");
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", write()));
 
     // Once written, the other dates go as they come: the no-date value is a date like any.
     row["MCPCheckUpDate1"] = QDateTime(QDate(2024, 1, 15), QTime(9, 30));
@@ -151,13 +159,15 @@ TEST_F(Special, TheFirstCheckUpAndDayZeroDatesGateMcpAndAbp) {
     row["RIG"] = Null;
     row["ABPOthers"] = "tetanus toxoid";  // no date: written as it stands
     row["ABPSpecify"] = "3/20/2024";
-    EXPECT_EQ(write(), shapeOf("<SPECIAL>"
-                               "<MCP pCheckUpDate1='01-15-2024' pCheckUpDate2='02-01-2024'"
-                               " pCheckUpDate3='' pCheckUpDate4='01-01-1900'/>"
-                               "<ABP pDay0ARV='02-01-2024' pDay3ARV='02-04-2024'"
-                               " pDay7ARV='01-01-1900' pRIG='' pABPOthers='tetanus toxoid'"
-                               " pABPSpecify='03-20-2024'/>"
-                               "</SPECIAL>"));
+    EXPECT_TRUE(
+        sameMeaning("<SPECIAL>"
+                    "<MCP pCheckUpDate1='01-15-2024' pCheckUpDate2='02-01-2024'"
+                    " pCheckUpDate3='' pCheckUpDate4='01-01-1900'/>"
+                    "<ABP pDay0ARV='02-01-2024' pDay3ARV='02-04-2024'"
+                    " pDay7ARV='01-01-1900' pRIG='' pABPOthers='tetanus toxoid'"
+                    " pABPSpecify='03-20-2024'/>"
+                    "</SPECIAL>",
+                    write()));
 }
 
 TEST_F(Special, TbDotsIsWrittenForAStoredTypeEvenOfBlanks) {
@@ -165,15 +175,15 @@ TEST_F(Special, TbDotsIsWrittenForAStoredTypeEvenOfBlanks) {
         QVariant type;
         const char* expected;
     } cases[] = {
-        {Null, "SPECIAL"},
-        {"", "SPECIAL"},
-        {"   ", "SPECIAL[TBDOTS{pTBType=|pNTPCardNo=NTP-7}]"},
-        {" intensive ", "SPECIAL[TBDOTS{pTBType=INTENSIVE|pNTPCardNo=NTP-7}]"},
+        {Null, "<SPECIAL/>"},
+        {"", "<SPECIAL/>"},
+        {"   ", "<SPECIAL><TBDOTS pTBType='' pNTPCardNo='NTP-7'/></SPECIAL>"},
+        {" intensive ", "<SPECIAL><TBDOTS pTBType='INTENSIVE' pNTPCardNo='NTP-7'/></SPECIAL>"},
     };
     row["NTPCardNo"] = "ntp-7";
     for (const auto& c : cases) {
         row["TBType"] = c.type;
-        EXPECT_EQ(write(), QString(c.expected)) << c.type.toString();
+        EXPECT_TRUE(sameMeaning(c.expected, write())) << c.type.toString();
     }
 }
 
@@ -189,7 +199,7 @@ TEST_F(Special, NewbornCareIsLeftOutOnlyWhenAllThreeTestsReadN) {
         row["NewbornScreeningTest"] = c.screening;
         row["NewbornHearingScreeningTest"] = c.hearing;
         row["EssentialNewbornCare"] = c.essential;
-        EXPECT_EQ(write() != "SPECIAL", c.written)
+        EXPECT_EQ(!write().firstChild().isNull(), c.written)
             << c.screening.toString() << "|" << c.hearing.toString() << "|"
             << c.essential.toString();
     }
@@ -199,39 +209,44 @@ TEST_F(Special, NewbornCareIsLeftOutOnlyWhenAllThreeTestsReadN) {
     row["NCPFilterCardNo"] = " fc-1 ";
     row["Drying"] = "y";
     row["HepatitisB"] = "n";
-    EXPECT_EQ(write(),
-              shapeOf("<SPECIAL><NCP pEssentialNewbornCare='N' pNewbornHearingScreeningTest='N'"
-                      " pNewbornScreeningTest='Y' pFilterCardNo='FC-1'>"
-                      "<ESSENTIAL pDrying='Y' pSkinToSkin='' pCordClamping='' pProphylaxis=''"
-                      " pWeighing='' pVitaminK='' pBCG='' pNonSeparation='' pHepatitisB='N'/>"
-                      "</NCP></SPECIAL>"));
+    EXPECT_TRUE(
+        sameMeaning("<SPECIAL><NCP pEssentialNewbornCare='N' pNewbornHearingScreeningTest='N'"
+                    " pNewbornScreeningTest='Y' pFilterCardNo='FC-1'>"
+                    "<ESSENTIAL pDrying='Y' pSkinToSkin='' pCordClamping='' pProphylaxis=''"
+                    " pWeighing='' pVitaminK='' pBCG='' pNonSeparation='' pHepatitisB='N'/>"
+                    "</NCP></SPECIAL>",
+                    write()));
 }
 
 TEST_F(Special, HivAidsNeedsALaboratoryNumberThatIsNotBlank) {
     row["LaboratoryNumber"] = "   ";
-    EXPECT_EQ(write(), "SPECIAL");
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", write()));
     row["LaboratoryNumber"] = " lab-0042 ";
-    EXPECT_EQ(write(), "SPECIAL[HIVAIDS{pLaboratoryNumber=LAB-0042}]");
+    EXPECT_TRUE(sameMeaning("<SPECIAL><HIVAIDS pLaboratoryNumber='LAB-0042'/></SPECIAL>", write()));
 }
 
 TEST_F(Special, CataractExpiryDatesDropTheNoDateValueAndTheTime) {
     row["RightEyeIOLStickerNumber"] = "r-1";
     row["RightEyeIOLExpiryDate"] = QDateTime(QDate(2027, 6, 30), QTime(10, 30));
-    EXPECT_EQ(write(), shapeOf("<SPECIAL><CATARACTINFO pCataractPreAuth=''"
-                               " pLeftEyeIOLStickerNumber='' pLeftEyeIOLExpiryDate=''"
-                               " pRightEyeIOLStickerNumber='R-1'"
-                               " pRightEyeIOLExpiryDate='06-30-2027'/></SPECIAL>"));
+    EXPECT_TRUE(
+        sameMeaning("<SPECIAL><CATARACTINFO pCataractPreAuth=''"
+                    " pLeftEyeIOLStickerNumber='' pLeftEyeIOLExpiryDate=''"
+                    " pRightEyeIOLStickerNumber='R-1'"
+                    " pRightEyeIOLExpiryDate='06-30-2027'/></SPECIAL>",
+                    write()));
 }
 
 TEST_F(Special, ANullExpiryDateFailsOnlyWhenTheCataractInfoIsWritten) {
     row["LeftEyeIOLExpiryDate"] = Null;
-    EXPECT_EQ(write(), "SPECIAL");  // no sticker, no pre-authorisation: never read
+    // No sticker and no pre-authorisation: the expiry dates are never read.
+    EXPECT_TRUE(sameMeaning("<SPECIAL/>", write()));
 
     row["CataractPreAuth"] = "PA-9";
     EXPECT_THROW(write(), eclaims::ClaimWriterError);
-    EXPECT_EQ(shape("SPECIAL"),
-              "SPECIAL[CATARACTINFO{pCataractPreAuth=PA-9|"
-              "pLeftEyeIOLStickerNumber=}]");
+    EXPECT_TRUE(
+        sameMeaning("<SPECIAL><CATARACTINFO pCataractPreAuth='PA-9'"
+                    " pLeftEyeIOLStickerNumber=''/></SPECIAL>",
+                    child("SPECIAL")));
 }
 
 }  // namespace
