@@ -74,37 +74,51 @@ inline ::testing::AssertionResult sameMeaning(const QString& expectedXml,
                                          << "\nwritten: " << written.toString().toStdString();
 }
 
-struct Cf2SectionFixture : HospitalFixture {
-    Cf2Writer writer;
-    platform::xml::Element cf2;
-    // The section lists by "list" or "list|key", the sessions by admission number.
+// The claim's lists and sessions as tables, registered on a connection in place of the
+// hospital's procedures; a list or an admission without a table has no rows.
+struct ClaimLists {
+    // The section lists by "list" or "list|key" (preceded by "admission:" for the rows of one
+    // admission only), the sessions by admission number.
     std::map<QString, Rows> lists;
     std::map<QString, Rows> sessions;
     // Every call of the list procedures: the procedure called and its arguments.
     QStringList listProcedures;
     QList<platform::db::Params> listCalls;
 
-    void SetUp() override {
-        HospitalFixture::SetUp();
+    void installLists(platform::db::Connection& conn) {
         for (const QString& name : {QString("MedicRep_PatientXML_Multiple"),
                                     QString("MedicRep_PatientXML_Multiple_StandAlone")}) {
-            conn->RegisterProcedure(
+            conn.RegisterProcedure(
                 name, [this, name](platform::db::Connection& c, const platform::db::Params& p) {
                     listProcedures << name;
                     listCalls << p;
                     QString key = p.value(1).toString();
                     if (p.size() > 2) key += "|" + p.value(2).toString();
-                    const auto it = lists.find(key);
+                    auto it = lists.find(p.value(0).toString() + ":" + key);
+                    if (it == lists.end()) it = lists.find(key);
                     return selectRows(c, it == lists.end() ? Rows{{"None"}, {}} : it->second);
                 });
         }
-        conn->RegisterProcedure("Medic_SpecialConsiderations",
-                                [this](platform::db::Connection& c, const platform::db::Params& p) {
-                                    const auto it = sessions.find(p.value(0).toString());
-                                    return selectRows(c, it == sessions.end()
-                                                             ? Rows{{"PROCEDURE", "Session"}, {}}
-                                                             : it->second);
-                                });
+        conn.RegisterProcedure("Medic_SpecialConsiderations",
+                               [this](platform::db::Connection& c, const platform::db::Params& p) {
+                                   const auto it = sessions.find(p.value(0).toString());
+                                   return selectRows(c, it == sessions.end()
+                                                            ? Rows{{"PROCEDURE", "Session"}, {}}
+                                                            : it->second);
+                               });
+    }
+    void sessionsOf(const QString& idNum, QList<QVariantList> rows) {
+        sessions[idNum] = {{"PROCEDURE", "Session"}, std::move(rows)};
+    }
+};
+
+struct Cf2SectionFixture : HospitalFixture, ClaimLists {
+    Cf2Writer writer;
+    platform::xml::Element cf2;
+
+    void SetUp() override {
+        HospitalFixture::SetUp();
+        installLists(*conn);
         cf2 = writer.doc_.createRoot("CLAIM").appendChild("CF2");
     }
 

@@ -69,9 +69,6 @@ struct Special : Cf2SectionFixture {
         writer.WriteSpecial(cf2);
         return child("SPECIAL");
     }
-    void sessionsOf(const QString& idNum, QList<QVariantList> rows) {
-        sessions[idNum] = {{"PROCEDURE", "Session"}, std::move(rows)};
-    }
 };
 
 TEST_F(Special, EveryPackageOffGivesAnEmptySpecial) {
