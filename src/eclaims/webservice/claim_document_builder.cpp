@@ -13,6 +13,11 @@ ClaimDocumentBuilderFactory& registered() {
 
 void IClaimDocumentBuilder::setCustomFilename(const QString&) {}
 
+QString IClaimDocumentBuilder::GenerateEClaimsXmlByTransmittal(const QString&, qint16) {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the claim document of a batch."));
+}
+
 QString IClaimDocumentBuilder::GenerateCf4Xml(const QString&, const QString&) {
     throw components::AutomationError(
         QStringLiteral("The claim document builder cannot make the CF4 document."));

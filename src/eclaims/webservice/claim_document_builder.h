@@ -21,6 +21,10 @@ class IClaimDocumentBuilder {
     virtual void setIsXmlForPreview(bool preview) = 0;
     // The claim document of the admission idNum, as text.
     virtual QString GenerateEClaimsXmlByClaim(const QString& idNum) = 0;
+    // The claim document of every claim of one transmittal of one member type (its code), as
+    // text. A builder that cannot make it raises components::AutomationError.
+    virtual QString GenerateEClaimsXmlByTransmittal(const QString& transmittalNo,
+                                                    qint16 memberType);
 
     // The free part of the file name of the next CF4 or eSOA document.
     virtual void setCustomFilename(const QString& name);
