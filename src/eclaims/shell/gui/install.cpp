@@ -1,8 +1,10 @@
 #include "eclaims/shell/gui/install.h"
 
+#include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/gui/install.h"
 
 namespace eclaims {
@@ -21,10 +23,12 @@ void InstallShellWindows() {
 void InstallModuleWindows() {
     InstallWebServiceWindows();
     InstallShellWindows();
+    InstallClaimDocumentBuilder();
 }
 
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
+    SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();
 }
