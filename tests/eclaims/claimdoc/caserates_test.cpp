@@ -112,3 +112,54 @@ TEST_F(CaseRates, TheZBenefitCodeIsWrittenAsGivenAlsoWhenEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CaseRateChoice : ClaimEndGeneration {};
+
+// The names of the claim's elements after CF2.
+QStringList AfterCf2(const platform::xml::Element& claim) {
+    QStringList names;
+    for (const auto& e : claim.children()) names << e.name();
+    return names.mid(names.indexOf("CF2") + 1);
+}
+
+TEST_F(CaseRateChoice, TheAllCaseRateTypeInAnyCaseSelectsCaseRatesAndAnyOtherTheZBenefit) {
+    answerLists(
+        kListProcedure,
+        {{"4", CaseRateRow("'CR1'", "'A09'", "NULL", "'100'", "NULL", "NULL", "NULL", "NULL")}});
+    struct Case {
+        QVariant claimType, zBenefitCode;
+        const char* benefit;
+    };
+    const Case cases[] = {
+        {"ALL-CASE-RATE", "Z001", R"(<ALLCASERATE><CASERATE pCaseRateCode="CR1" pICDCode="A09"
+                                       pRVSCode="" pCaseRateAmount="100"/></ALLCASERATE>)"},
+        {"  all-case-rate ", "", R"(<ALLCASERATE><CASERATE pCaseRateCode="CR1" pICDCode="A09"
+                                       pRVSCode="" pCaseRateAmount="100"/></ALLCASERATE>)"},
+        {"Z-BENEFIT", " z003a ", R"(<ZBENEFIT pZBenefitCode="Z003A"/>)"},
+        {"ALL CASE RATE", "Z001", R"(<ZBENEFIT pZBenefitCode="Z001"/>)"},
+        {"", "", R"(<ZBENEFIT pZBenefitCode=""/>)"},
+        {QVariant(), QVariant(), R"(<ZBENEFIT pZBenefitCode=""/>)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.claimType.toString().toStdString());
+        listCalls.clear();
+        const platform::xml::Element claim =
+            generatedClaim(claimRow("1001")
+                               .set("PhilhealthClaimType", c.claimType)
+                               .set("ZBenefitCode", c.zBenefitCode));
+        ASSERT_FALSE(claim.isNull()) << ui().last().text;
+        const QString benefit = Outline(c.benefit).section(' ', 0, 0).section('\n', 0, 0);
+        EXPECT_EQ(AfterCf2(claim), (QStringList{benefit, "DOCUMENTS"}));
+        EXPECT_EQ(Outline(claim.selectSingle(benefit)), Outline(c.benefit));
+        // The case rates are asked for only when they are written.
+        const bool asked =
+            std::any_of(listCalls.begin(), listCalls.end(),
+                        [](const QStringList& call) { return call.value(2) == "4"; });
+        EXPECT_EQ(asked, benefit == "ALLCASERATE");
+    }
+    EXPECT_FALSE(ui().anyShown());
+}
+
+}  // namespace

@@ -260,3 +260,55 @@ TEST_F(MaternityRecord, TheVisitsComeFromTheProcedureTheSwitchChooses) {
 }
 
 }  // namespace
+
+namespace {
+
+struct MaternityInTheDocument : ClaimEndGeneration {
+    // A claim row with the whole maternity record.
+    static ClaimRow maternityRow(const QVariant& lmp) {
+        ClaimRow row = claimRow("1001");
+        for (const QString& c : kTextColumns) row.set(c, "x");
+        row.set("PrenatalConsultation", "2024-02-05 00:00:00")
+            .set("ExpectedDeliveryDate", "2024-10-17 00:00:00")
+            .set("DeliveryDate", "2024-10-15 00:00:00")
+            .set("LMP", lmp);
+        return row;
+    }
+};
+
+TEST_F(MaternityInTheDocument, OnlyAClaimWithALastPeriodOtherThanTheNoDateDayHasTheRecord) {
+    struct Case {
+        QVariant lmp;
+        bool cf3;
+    };
+    const Case cases[] = {
+        {"01/10/2024", true},    {"2024-01-10 00:00:00", true}, {"", false},
+        {QVariant(), false},     {"01/01/1900", false},         {"1900-01-01 00:00:00", false},
+        {" 01/01/1900 ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lmp.toString().toStdString());
+        const platform::xml::Element claim = generatedClaim(maternityRow(c.lmp));
+        ASSERT_FALSE(claim.isNull()) << ui().last().text;
+        QStringList names;
+        for (const auto& e : claim.children()) names << e.name();
+        EXPECT_EQ(names.mid(names.indexOf("CF2") + 1),
+                  c.cf3 ? QStringList({"ALLCASERATE", "CF3", "DOCUMENTS"})
+                        : QStringList({"ALLCASERATE", "DOCUMENTS"}));
+        if (c.cf3) {
+            EXPECT_EQ(
+                claim.selectSingle("CF3/CF3_OLD/MATERNITY/PRENATAL/CLINICALHIST").attribute("pLMP"),
+                "01-10-2024");
+        }
+    }
+    EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(MaternityInTheDocument, ANullPrenatalConsultationEndsTheGeneration) {
+    useMainRows({maternityRow("01/10/2024").set("PrenatalConsultation", QVariant())});
+    EXPECT_TRUE(generate("", "1001", true).isEmpty());
+    EXPECT_EQ(failures().size(), 1);
+    EXPECT_EQ(lastPath, "");
+}
+
+}  // namespace

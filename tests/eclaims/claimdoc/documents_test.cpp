@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "eclaims/claimdoc/claim_end_sections_fixture.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
 
@@ -120,6 +122,39 @@ TEST_F(Documents, TheReadWithAFailureTextTellsAFailedReadFromAnEmptyOne) {
     // The other callers keep the failure rule: the message, the empty list.
     EXPECT_TRUE(db::GetSupportingDocuments("A1", false, false, "").isEmpty());
     EXPECT_EQ(failures(), QStringList{failure});
+}
+
+}  // namespace
+
+namespace {
+
+struct DocumentsInTheDocument : ClaimEndGeneration {};
+
+TEST_F(DocumentsInTheDocument, TheListEndsEveryClaimAndAnUnreadableListEndsTheGeneration) {
+    conn->Execute("DELETE FROM MEDICARE.tbMedSupportingDocuments");
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedSupportingDocuments (IdNum, DocumentCode, DocumentUrl, "
+        "IsRequired) VALUES ('1001', 'SOA', 'https://store/1001-soa', 0)");
+    platform::xml::Element claim = generatedClaim(claimRow("1001"));
+    ASSERT_FALSE(claim.isNull()) << ui().last().text;
+    platform::xml::Element last = claim.children().back();
+    EXPECT_EQ(
+        Outline(last),
+        Outline(R"(<DOCUMENTS><DOCUMENT pDocumentType="SOA" pDocumentURL="https://store/1001-soa"/>
+                         </DOCUMENTS>)"));
+
+    // A stored document without its address: the claim would go without its documents.
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedSupportingDocuments (IdNum, DocumentCode, DocumentUrl, "
+        "IsRequired) VALUES ('1001', 'CSF', NULL, 0)");
+    const QString written = lastPath;
+    ASSERT_TRUE(QFile::remove(written));
+    EXPECT_TRUE(generate("", "1001", true).isEmpty());
+    const QStringList shown = failures();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0].isEmpty());
+    EXPECT_EQ(lastPath, "");
+    EXPECT_FALSE(QFile::exists(written));
 }
 
 }  // namespace
