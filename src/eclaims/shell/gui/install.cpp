@@ -1,5 +1,6 @@
 #include "eclaims/shell/gui/install.h"
 
+#include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/shell.h"
@@ -20,11 +21,13 @@ void InstallShellWindows() {
 
 void InstallModuleWindows() {
     InstallWebServiceWindows();
+    InstallClaimDocumentWindows();
     InstallShellWindows();
 }
 
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
+    UninstallClaimDocumentWindows();
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();
 }
