@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStyle>
 
 #include "eclaims/common/globals.h"
 #include "eclaims/common/host_objects.h"
@@ -30,12 +31,16 @@ constexpr int kSelectionRowTwips = 1080;
 // An empty date stands for 1 January 1900: no batch goes out that day.
 constexpr const char* kNoDate = "01/01/1900";
 
+// A grid's captions and the widths of its columns but the last, which takes the rest of the
+// grid's width (its designed width, give or take what this platform's frames and scroll bars
+// take), so that no scroll bar is needed across.
 struct GridLayout {
     QString format;
     QList<int> widthsTwips;
+    int columns() const { return int(format.count('|')) + 1; }
 };
-const GridLayout kBatchGrid{"<|<Transmittal #", {100, 1800}};
-const GridLayout kPatientGrid{"<Admission #|<Patient", {1000, 3500}};
+const GridLayout kBatchGrid{"<|<Transmittal #", {100}};  // the first column always empty
+const GridLayout kPatientGrid{"<Admission #|<Patient", {1000}};
 
 // The rows as the grid shows them: a NULL value as the empty text.
 QString cellText(const platform::db::Recordset& rs, const QString& column) {
@@ -87,6 +92,18 @@ QList<QStringList> readClaims(const QString& transmittal) {
     return rows;
 }
 
+// A column is at least as wide as its caption, so that none is cut off.
+void fitCaptions(FlexGrid& grid) {
+    const QHeaderView* header = grid.horizontalHeader();
+    const int margin = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4;
+    for (int c = 0; c < grid.Cols(); ++c) {
+        const QString caption = grid.TextMatrix(0, c);
+        if (caption.isEmpty()) continue;
+        const int needed = header->fontMetrics().horizontalAdvance(caption) + margin;
+        if (grid.columnWidth(c) < needed) grid.setColumnWidth(c, needed);
+    }
+}
+
 // Shows the rows in the grid; without any, the grid keeps its header without captions and
 // one empty row. Either way the first data row is current.
 void bindRows(FlexGrid& grid, const GridLayout& layout, const QList<QStringList>& rows) {
@@ -101,6 +118,8 @@ void bindRows(FlexGrid& grid, const GridLayout& layout, const QList<QStringList>
             for (int c = 0; c < rows[r].size(); ++c) grid.setTextMatrix(r + 1, c, rows[r][c]);
     }
     for (int c = 0; c < layout.widthsTwips.size(); ++c) grid.setColWidth(c, layout.widthsTwips[c]);
+    grid.setColumnWidth(layout.columns() - 1, 1);  // stretched to the grid's width
+    fitCaptions(grid);
     grid.setRow(1);
     grid.setRedraw(true);
 }
@@ -111,7 +130,8 @@ void prepareGrid(FlexGrid& grid, const GridLayout& layout) {
     PrepareLookupGrid(grid);
     // The batch grid's first column is narrower than a header section would otherwise be.
     grid.horizontalHeader()->setMinimumSectionSize(1);
-    grid.setCols(int(layout.widthsTwips.size()));
+    grid.horizontalHeader()->setStretchLastSection(true);
+    grid.setCols(layout.columns());
     bindRows(grid, layout, {});
 }
 
