@@ -121,6 +121,9 @@ class eClaimsXml {
     std::unique_ptr<clsProcedures> sessions_;  // made on first use, kept for the writer's life
     QString filePath_;
     qint16 memberType_ = 0;
+    // The claim's name suffixes, found by PrepareClaimNames for WriteCf1 of the same claim.
+    QString patientSuffix_;
+    QString memberSuffix_;
 };
 
 }  // namespace eclaims

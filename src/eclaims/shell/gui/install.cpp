@@ -1,9 +1,11 @@
 #include "eclaims/shell/gui/install.h"
 
+#include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/gui/install.h"
 
 namespace eclaims {
@@ -23,11 +25,13 @@ void InstallModuleWindows() {
     InstallWebServiceWindows();
     InstallClaimDocumentWindows();
     InstallShellWindows();
+    InstallClaimDocumentBuilder();
 }
 
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
     UninstallClaimDocumentWindows();
+    SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();
 }

@@ -6,9 +6,10 @@ namespace eclaims {
 
 // The shell's own windows (shell.h).
 void InstallShellWindows();
-// Every subsystem's windows, the shell's included.
+// Every subsystem's windows, the shell's included, and the claim document builder.
 void InstallModuleWindows();
-// Takes every window out again (a program that installed them for a while, such as a test).
+// Takes every window and the builder out again (a program that installed them for a while,
+// such as a test).
 void UninstallModuleWindows();
 
 }  // namespace eclaims

@@ -156,6 +156,7 @@ TEST_F(MainWindowMenus, AFailedGenerationSaysNothingAndKeepsTheNumber) {
 }
 
 TEST_F(MainWindowMenus, WithoutABuilderTheExportSaysItIsNotAvailableAndTheWindowStaysUsable) {
+    eclaims::ScopedClaimDocumentBuilder none({});
     transmit("880002");
     frmEClaims& w = openWindow();
     searchTestDay();

@@ -1,0 +1,92 @@
+// The document builder: its values, what it hands the claim document writer and what it copies
+// back, and the builder that the installed factory gives the facade's CF5 check.
+
+#include <QFileInfo>
+
+#include "components/progid.h"
+#include "eclaims/claimdoc/claimdoc.h"
+#include "eclaims/claimdoc/clsXMLBuilder.h"
+#include "eclaims/claimdoc/writer_fixture.h"
+#include "eclaims/webservice/clsServiceFacade.h"
+
+namespace {
+
+using eclaims::clsXMLBuilder;
+
+struct Builder : testsupport::WriterFixture {
+    void TearDown() override {
+        eclaims::SetClaimDocumentBuilderFactory({});
+        WriterFixture::TearDown();
+    }
+};
+
+TEST_F(Builder, ANewBuilderHasNoPathAndNoSuccess) {
+    const clsXMLBuilder b;
+    EXPECT_EQ(b.filePath(), "");
+    EXPECT_FALSE(b.IsCf4Success());
+    EXPECT_FALSE(b.isESOASuccess());
+    EXPECT_FALSE(b.isCF5Success());
+}
+
+TEST_F(Builder, EachGenerationReplacesThePathAndANoRowGenerationEmptiesIt) {
+    useMainRows({claimRow("1001")});
+    clsXMLBuilder b;
+    b.setIsXmlForPreview(true);
+    EXPECT_FALSE(b.GenerateEClaimsXmlByClaim("1001").isEmpty());
+    EXPECT_EQ(b.filePath(), QDir(documents()).filePath("100103092026.xml"));
+    EXPECT_FALSE(b.GenerateEClaimsXmlByTransmittal("260001", 3).isEmpty());
+    EXPECT_EQ(b.filePath(), QDir(documents()).filePath("26000103092026.xml"));
+    EXPECT_TRUE(QFileInfo::exists(b.filePath()));
+
+    useMainRows({});
+    EXPECT_EQ(b.GenerateEClaimsXmlByClaim("1001"), "");
+    EXPECT_EQ(b.filePath(), "");
+}
+
+TEST_F(Builder, ABatchPassesItsMemberTypeAsDecimalTextAndAClaimOnlyItsAdmission) {
+    useMainRows({claimRow("1001")});
+    clsXMLBuilder b;
+    b.setIsXmlForPreview(true);
+    b.GenerateEClaimsXmlByTransmittal("260001", 12);
+    b.GenerateEClaimsXmlByTransmittal("260002", 0);
+    b.GenerateEClaimsXmlByClaim("1001");
+    EXPECT_EQ(mainCalls.value("medicrep_patientxml"),
+              (QList<platform::db::Params>{{"260001", "12"}, {"260002", "0"}}));
+    EXPECT_EQ(mainCalls.value("medicrep_individualxml"), (QList<platform::db::Params>{{"1001"}}));
+}
+
+TEST_F(Builder, ThePreviewOptionDecidesWhoWritesTheFile) {
+    useMainRows({claimRow("1001")});
+    clsXMLBuilder b;
+    EXPECT_FALSE(b.GenerateEClaimsXmlByClaim("1001").isEmpty());  // written mode by default
+    EXPECT_EQ(gatewayFiles().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(b.filePath()));
+    b.setIsXmlForPreview(true);
+    EXPECT_FALSE(b.GenerateEClaimsXmlByClaim("1001").isEmpty());
+    EXPECT_EQ(gatewayFiles().size(), 1);
+    EXPECT_TRUE(QFileInfo::exists(b.filePath()));
+}
+
+TEST_F(Builder, TheOtherDocumentsAreNotMadeByThisBuilder) {
+    clsXMLBuilder b;
+    EXPECT_THROW(b.GenerateCf4Xml("1001", "CF4"), components::AutomationError);
+    EXPECT_THROW(b.GenerateESOAXml("1001", "SOA"), components::AutomationError);
+}
+
+TEST_F(Builder, TheCf5CheckMakesOneWrittenGenerationThroughTheInstalledBuilder) {
+    useMainRows({claimRow("1001")});
+    gateway->answer("ValidateCF5XmlToDtd", "");
+    eclaims::InstallClaimDocumentBuilder();
+    EXPECT_EQ(eclaims::ServiceFacade().ValidateCF5XmlToDtd("/docs/CF5.xml", "1001"), "");
+    EXPECT_EQ(mainCalls.value("medicrep_individualxml"), (QList<platform::db::Params>{{"1001"}}));
+    EXPECT_EQ(mainCalls.size(), 1);
+    const auto files = gatewayFiles();
+    ASSERT_EQ(files.size(), 1);
+    // The check compares with the generated text, password and all.
+    const QString text = gateway->argsOf("ValidateCF5XmlToDtd").value(2).toString();
+    EXPECT_TRUE(text.startsWith("<eCLAIMS"));
+    EXPECT_TRUE(text.contains("pUserPassword=\"ws secret\""));
+    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+}
+
+}  // namespace
