@@ -111,6 +111,8 @@ void bindRows(FlexGrid& grid, const GridLayout& layout, const QList<QStringList>
     if (rows.isEmpty()) {
         grid.Clear();
         grid.setRows(2);
+        // A column without a caption of its own would show its number.
+        for (int c = 0; c < grid.Cols(); ++c) grid.setTextMatrix(0, c, QString(""));
     } else {
         grid.setRows(int(rows.size()) + 1);
         grid.setFormatString(layout.format);

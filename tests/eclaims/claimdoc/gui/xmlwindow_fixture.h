@@ -140,9 +140,11 @@ struct XmlWindowFixture : HospitalFixtureOver<HostHospital> {
         }
         return out;
     }
+    // The captions as the header draws them.
     static QStringList header(const eclaims::FlexGrid& grid) {
         QStringList out;
-        for (int c = 0; c < grid.Cols(); ++c) out << grid.TextMatrix(0, c);
+        for (int c = 0; c < grid.Cols(); ++c)
+            out << grid.model()->headerData(c, Qt::Horizontal).toString();
         return out;
     }
     // An empty grid: the header without captions and one empty row.

@@ -52,6 +52,8 @@ TEST_F(XmlWindowScreens, BothModesListTheSampleBatchesAndTheirClaims) {
     frmXML::release();
 
     frmXML& menu = load(0, "", true);
+    // At opening: filled for the empty date, so both grids show one empty row.
+    EXPECT_FALSE(testsupport::saveScreenshot(&menu, "xml_for_claims_menu_opening").isEmpty());
     menu.dtpTransmittalDate->setDate(day);
     menu.cmbMemberType->setCurrentIndex(code - 1);
     menu.cmdDisplay->click();
