@@ -4,9 +4,11 @@
 // objects that nothing references.
 
 #include "host/db/procedures.h"
+#include "host/db/procedures_claimdoc.h"
 #include "host/db/procedures_records.h"
 #include "host/db/procedures_transmission.h"
 #include "host/db/sampledata.h"
+#include "host/db/sampledata_claimdoc.h"
 #include "host/db/sampledata_packages.h"
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
@@ -21,6 +23,7 @@ void registerProcedures(platform::db::Connection& db) {
     registerConfinementProcedures(db);
     registerEligibilityProcedures(db);
     registerTransmissionProcedures(db);
+    registerClaimDocumentProcedures(db);
 }
 
 namespace sample {
@@ -46,6 +49,7 @@ const std::vector<Step>& steps() {
         {"supporting documents", fillSupportingDocuments},
         {"patient documents", fillPatientDocuments},
         {"document series", fillDocumentSeries},
+        {"maternity records", fillMaternityRecords},
     };
     return kSteps;
 }

@@ -7,7 +7,10 @@
 
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
+#include "eclaims/common/value_text.h"
+#include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
+#include "eclaims/hospitaldb/supportingdocs.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
@@ -135,10 +138,106 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
     }
 }
 
-void eClaimsXml::PrepareClaimNames() {}
-void eClaimsXml::WriteCf1(platform::xml::Element) {}
+void eClaimsXml::PrepareClaimNames() {
+    // The marks are looked up with PxID as the row gives it.
+    const QString pxId = Raw("PxID").toString();
+    gPatientHasSuffix = modLocalDBData::HasNameSuffix(pxId, true);
+    gMemberHasSuffix = modLocalDBData::HasNameSuffix(pxId, false);
+
+    // Only the suffixes are kept; the shortened names are dropped.
+    gSuffixForPatient = true;
+    QString name = Col("patientfirstname");
+    patientSuffix_ = modUtils::SplitNameSuffix(name, true);
+    if (patientSuffix_.isEmpty()) {
+        name = Col("patientlastname");
+        patientSuffix_ = modUtils::SplitNameSuffix(name, true);
+    }
+
+    gSuffixForPatient = false;
+    name = Col("memberfirstname");
+    memberSuffix_ = modUtils::SplitNameSuffix(name, true);
+    if (memberSuffix_.isEmpty()) {
+        name = Col("memberlastname");
+        memberSuffix_ = modUtils::SplitNameSuffix(name, true);
+    }
+}
+
+namespace {
+
+// The name text rule: the column rule, then backticks back to apostrophes and underscores to
+// blanks.
+QString NameText(const QVariant& value) {
+    return modUtils::UnderscoreToSpace(
+        modUtils::UnescapeQuote(modUtils::NullToString(value, true)));
+}
+
+}  // namespace
+
+void eClaimsXml::WriteCf1(platform::xml::Element claim) {
+    platform::xml::Element cf1 = AddElement(claim, "CF1");
+
+    // A person's names lose the suffix the preparation found, under that person's mark (the
+    // member's while gSuffixForPatient is False, the patient's after it is set). The suffix is
+    // looked for in the trimmed, upper-cased name, as the preparation found it.
+    auto withoutSuffix = [](QString name) {
+        return NameText(modUtils::RemoveNameSuffix(name, true));
+    };
+
+    SetAttribute(cf1, "pMemberPIN", Col("MemberNumber"));
+    SetAttribute(cf1, "pMemberLastName", withoutSuffix(Col("memberlastname")));
+    SetAttribute(cf1, "pMemberFirstName", withoutSuffix(Col("memberfirstname")));
+    SetAttribute(cf1, "pMemberSuffix", modUtils::NullToString(memberSuffix_, true));
+    SetAttribute(cf1, "pMemberMiddleName",
+                 modLocalDBData::IsMiddleNameNA(idNum_, false) ? QString("N/A")
+                                                               : NameText(Raw("MemberMiddleName")));
+    SetAttribute(cf1, "pMemberBirthDate", DashDate(Raw("MemberBirthDate")));
+    SetAttribute(cf1, "pMemberShipType", Col("MemberShipType"));
+    SetAttribute(cf1, "pMailingAddress", Col("MailingAddress"));
+    SetAttribute(cf1, "pZipCode", Col("ZipCode"));
+    SetAttribute(cf1, "pMemberSex", Col("MemberSex"));
+    SetAttribute(cf1, "pLandlineNo", Col("LandlineNo"));
+    SetAttribute(cf1, "pMobileNo", Col("MobileNo"));
+    SetAttribute(cf1, "pEmailAddress", Col("EmailAddress"));
+    SetAttribute(cf1, "pPatientIs", Col("PatientIs"));
+    SetAttribute(cf1, "pPatientPIN", Col("PatientPin"));
+
+    gSuffixForPatient = true;
+    // The patient's names must have a value: a NULL cannot be converted to text.
+    SetAttribute(cf1, "pPatientLastName",
+                 withoutSuffix(modUtils::NullToString(
+                     TextOf(Raw("patientlastname"), "patientlastname"), true)));
+    SetAttribute(cf1, "pPatientFirstName",
+                 withoutSuffix(modUtils::NullToString(
+                     TextOf(Raw("patientfirstname"), "patientfirstname"), true)));
+    SetAttribute(cf1, "pPatientSuffix", modUtils::NullToString(patientSuffix_, true));
+    SetAttribute(cf1, "pPatientMiddleName",
+                 modLocalDBData::IsMiddleNameNA(idNum_, true) ? QString("N/A")
+                                                              : NameText(Raw("PatientMiddleName")));
+    SetAttribute(cf1, "pPatientBirthDate", DashDate(Raw("PatientBirthDate")));
+    SetAttribute(cf1, "pPatientSex", Col("PatientSex"));
+    SetAttribute(cf1, "pPEN", Col("PEN"));
+    SetAttribute(cf1, "pEmployerName", Col("EmployerName"));
+}
+
 platform::xml::Element eClaimsXml::WriteCf2(platform::xml::Element claim) {
-    return AddElement(claim, "CF2");
+    platform::xml::Element cf2 = AddElement(claim, "CF2");
+    // Three values go to the document as the row gives them: not trimmed, case kept.
+    auto unchanged = [this](const QString& column) { return ValueText(Raw(column), column); };
+
+    SetAttribute(cf2, "pPatientReferred", Col("PatientReferred"));
+    SetAttribute(cf2, "pReferredIHCPAccreCode", Col("ReferredIHCPAccreCode"));
+    SetAttribute(cf2, "pAdmissionDate", DashDate(Raw("AdmissionDate")));
+    SetAttribute(cf2, "pAdmissionTime", Col("AdmissionTime"));
+    SetAttribute(cf2, "pDischargeDate", DashDate(Raw("DischargeDate")));
+    SetAttribute(cf2, "pDischargeTime", Col("DischargeTime"));
+    SetAttribute(cf2, "pDisposition", Col("Disposition"));
+    SetAttribute(cf2, "pExpiredDate", DashDate(Raw("ExpiredDate")));
+    SetAttribute(cf2, "pExpiredTime", Col("ExpiredTime"));
+    SetAttribute(cf2, "pReferralIHCPAccreCode", unchanged("ReferralIHCPAccreCode"));
+    SetAttribute(cf2, "pReferralReasons", unchanged("ReferralReasons"));
+    SetAttribute(cf2, "pAccommodationType", unchanged("AccommodationType"));
+    SetAttribute(cf2, "pHasAttachedSOA", modLocalDBData::HasSoaDocument(idNum_) ? "Y" : "N");
+    return cf2;
 }
 
 }  // namespace eclaims

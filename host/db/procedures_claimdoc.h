@@ -1,0 +1,14 @@
+#pragma once
+// The stored procedures that the claim document writer calls (procedures_claimdoc.cpp): the
+// main rows of a transmittal or of one admission and the lists of a claim, each also under its
+// "_StandAlone" name.
+
+namespace platform::db {
+class Connection;
+}
+
+namespace host {
+
+void registerClaimDocumentProcedures(platform::db::Connection& db);
+
+}  // namespace host
