@@ -1,6 +1,7 @@
 // "XML for Claims": the batches of a day and member type, the claims of the chosen batch, and
 // how the window opens in host mode and in menu mode.
 
+#include <QMap>
 #include <QTest>
 
 #include "eclaims/claimdoc/claimdoc_windows.h"
@@ -137,7 +138,11 @@ TEST_F(XmlWindowLists, HostModeOpensThroughTheEntryClassOnTheHostsDayAndMemberTy
         EXPECT_EQ(w.height(), eclaims::Twips(5910));
         EXPECT_EQ(rowSet(*w.grdBatch), kBatchesOfTheDay);
         EXPECT_EQ(w.selectedTransmittal(), w.grdBatch->TextMatrix(1, 1));
-        EXPECT_FALSE(w.grdPatient->TextMatrix(1, 0).isEmpty());
+        const QMap<QString, QSet<QString>> claimsOf = {
+            {"XT-01", kClaimsOfXT01},
+            {"XT-02", {"XB1|REYES, ANA B", "XB2|SANTOS, PEDRO L"}},
+            {"XT-03", {"XC1|DELA CRUZ, JUAN S"}}};
+        EXPECT_EQ(rowSet(*w.grdPatient), claimsOf.value(w.selectedTransmittal()));
         EXPECT_FALSE(w.fraWait->isVisible());
         w.cmdClose->click();
         EXPECT_FALSE(w.isVisible());
