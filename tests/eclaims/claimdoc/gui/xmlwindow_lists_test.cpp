@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "eclaims/claimdoc/claimdoc_windows.h"
-#include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "xmlwindow_fixture.h"
 
@@ -152,7 +151,13 @@ TEST_F(XmlWindowLists, HostModeOpensThroughTheEntryClassOnTheHostsDayAndMemberTy
     EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmXML"}));
     EXPECT_FALSE(frmXML::exists());  // released once closed
     EXPECT_FALSE(ui().anyShown());
-    eclaims::UninstallClaimDocumentWindows();
+
+    // A host that handed over no member types: the load fails to the host, nothing is shown.
+    eclaims::gMedicareType.reset();
+    EXPECT_THROW(module.OpeneClaimsXMLGenerator("1", kXmlDay.toString("MM/dd/yyyy")),
+                 eclaims::AutomationError);
+    EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmXML"}));
+    EXPECT_FALSE(frmXML::exists());
 }
 
 TEST_F(XmlWindowLists, MenuModeShowsTheSelectionAndListsWhatIsChosenOnDisplay) {
