@@ -93,6 +93,38 @@ class eClaimsXml {
     static QString DashDateFromText(const QVariant& value, const QString& column);
     // the value converted to text unchanged; a NULL fails (ClaimWriterError naming the column).
     static QString TextOf(const QVariant& value, const QString& column);
+    // Value rules of the CF2 sections, each taking the row's raw value (`column` names it in
+    // the description of a failed conversion):
+    // Name: the value converted to text (a NULL fails, ClaimWriterError), its trailing name
+    // suffix removed without consulting the has-suffix flags, then the column rule.
+    static QString NameValue(const QVariant& value, const QString& column);
+    // Suffix: the suffix found at the end of the first name, else at the end of the last name,
+    // without consulting the has-suffix flags; then the column rule. Both values are converted
+    // to text first (the last one only when the first has no suffix): a NULL fails.
+    static QString SuffixValue(const QVariant& first, const QString& firstColumn,
+                               const QVariant& last, const QString& lastColumn);
+    // Number: the column rule, then the number a leading-number reader finds there (0 when
+    // there is none), written as plain decimal text. Fails (ClaimWriterError) only when the
+    // number does not fit a double.
+    static QString NumberValue(const QVariant& value);
+    // Number from any text: as NumberValue, on the value's text without the column rule; a
+    // NULL fails.
+    static QString NumberFromAnyText(const QVariant& value, const QString& column);
+    // Amount: the value's text as it stands when it reads as a number above 0, else "0". A
+    // NULL, and a text that is not a number in the C locale (sign, grouping commas, decimal
+    // point, blanks around it), fail.
+    static QString AmountValue(const QVariant& value, const QString& column);
+    // Raw: the value's own text form, nothing trimmed or upper-cased; NULL gives "".
+    static QString RawValue(const QVariant& value);
+    // Expiry date: the value converted to text (a NULL fails), formatted "mm-dd-yyyy"; the
+    // no-date value 1 January 1900 gives "".
+    static QString ExpiryDate(const QVariant& value, const QString& column);
+    // Session date: "mm-dd-yyyy" of the session's day, its time dropped; "" for no date.
+    static QString SessionDate(const QVariant& value);
+    // The leading number of a text, read as a leading-number reader does: blanks anywhere are
+    // skipped, a sign, digits (a grouping comma between two digits skipped), one decimal
+    // point and an exponent are taken from the start; reading stops at any other character.
+    static double LeadingNumber(const QString& text);
 
     // A new element created by tag name and appended to its parent at once.
     platform::xml::Element AddElement(platform::xml::Element parent, const QString& name);

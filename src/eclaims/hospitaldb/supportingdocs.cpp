@@ -19,11 +19,10 @@ bool patientProblems() {
     return ProgramSettings().IsProgramSettingExists(PatientProblemSwitch);
 }
 
-}  // namespace
-
-QList<SupportingDocumentRecord> GetSupportingDocuments(const QString& IdNum, bool IsRequired,
-                                                       bool UnsubmittedOnly,
-                                                       const QString& PPCode) {
+// The reading itself; throws on any failure.
+QList<SupportingDocumentRecord> ReadSupportingDocuments(const QString& IdNum, bool IsRequired,
+                                                        bool UnsubmittedOnly,
+                                                        const QString& PPCode) {
     QString sql =
         "SELECT DocumentCode, DocumentUrl, COALESCE(IsSubmitted, 0) AS IsSubmitted, "
         "COALESCE(RawFileName, '') AS RawFileName, COALESCE(FileType, '') AS FileType, "
@@ -36,17 +35,40 @@ QList<SupportingDocumentRecord> GetSupportingDocuments(const QString& IdNum, boo
         sql += " AND PPCode = ?";
         params << PPCode;
     }
-    return LoadList<SupportingDocumentRecord>(sql, params, [](const Recordset& rs) {
-        SupportingDocumentRecord d;
-        d.DocumentCode = rs.text("DocumentCode");
-        d.DocumentUrl = rs.text("DocumentUrl");
-        d.IsSubmitted = rs.number("IsSubmitted") != 0 ? "YES" : "NO";
-        d.RawFileName = rs.text("RawFileName");
-        d.FileType = rs.text("FileType");
-        d.DatabaseName = rs.text("DatabaseName");
-        d.TableName = rs.text("TableName");
-        return d;
-    });
+    return ReadList<SupportingDocumentRecord>(
+        Db().OpenClient(sql, params), [](const Recordset& rs) {
+            SupportingDocumentRecord d;
+            d.DocumentCode = rs.text("DocumentCode");
+            d.DocumentUrl = rs.text("DocumentUrl");
+            d.IsSubmitted = rs.number("IsSubmitted") != 0 ? "YES" : "NO";
+            d.RawFileName = rs.text("RawFileName");
+            d.FileType = rs.text("FileType");
+            d.DatabaseName = rs.text("DatabaseName");
+            d.TableName = rs.text("TableName");
+            return d;
+        });
+}
+
+}  // namespace
+
+QList<SupportingDocumentRecord> GetSupportingDocuments(const QString& IdNum, bool IsRequired,
+                                                       bool UnsubmittedOnly,
+                                                       const QString& PPCode) {
+    return Guarded<QList<SupportingDocumentRecord>>(
+        [&] { return ReadSupportingDocuments(IdNum, IsRequired, UnsubmittedOnly, PPCode); });
+}
+
+QList<SupportingDocumentRecord> GetSupportingDocuments(const QString& IdNum, bool IsRequired,
+                                                       bool UnsubmittedOnly, const QString& PPCode,
+                                                       QString& failure) {
+    failure.clear();
+    try {
+        return ReadSupportingDocuments(IdNum, IsRequired, UnsubmittedOnly, PPCode);
+    } catch (...) {
+        failure = DescribeException(std::current_exception());
+        if (failure.isEmpty()) failure = QStringLiteral("Unknown error");
+        return {};
+    }
 }
 
 bool SaveSupportingDocument(const QString& IdNum, const QString& DocumentCode,

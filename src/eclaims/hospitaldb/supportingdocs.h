@@ -52,6 +52,12 @@ namespace modLocalDBData {
 // gPatientDocsTable.
 QList<SupportingDocumentRecord> GetSupportingDocuments(const QString& IdNum, bool IsRequired,
                                                        bool UnsubmittedOnly, const QString& PPCode);
+// The same list for a caller that must tell a failed read from an empty list: nothing is
+// shown; after any failure (a NULL DocumentCode or DocumentUrl among them) the list is empty
+// and `failure` holds the failure's description, otherwise `failure` is "".
+QList<SupportingDocumentRecord> GetSupportingDocuments(const QString& IdNum, bool IsRequired,
+                                                       bool UnsubmittedOnly, const QString& PPCode,
+                                                       QString& failure);
 // Records an uploaded document with the patient-files database and table in force
 // (gPatientFilesDb, gPatientDocsTable); PPCode only while PatientProblemSwitch is on. True
 // when written.
