@@ -2,11 +2,12 @@
 // meaning. A case's input names what to generate: "claim" (an admission number) or
 // "transmittal" with "memberType"; "standAlone=yes" turns the stand-alone switch on.
 //
-// The section writers fill in as they land: regenerate the expected documents then (see
-// support/golden.h) and review the difference.
+// Every generated document is also checked against our DTD. When a section changes what it
+// writes, regenerate the expected documents (see support/golden.h) and review the difference.
 
 #include "eclaims/claimdoc/writer_fixture.h"
 #include "eclaims/common/clsProgramSettings.h"
+#include "platform/xml/xml.h"
 #include "support/golden.h"
 
 namespace {
@@ -26,6 +27,9 @@ TEST_P(ClaimDocumentGolden, TheSampleClaimGivesTheExpectedDocument) {
     EXPECT_FALSE(ui().anyShown()) << ui().last().text;
     const QStringList differences = testsupport::compareWithGolden(c, text);
     EXPECT_TRUE(differences.isEmpty()) << differences.join("\n").toStdString();
+    const auto valid = platform::xml::validateAgainstDtd(
+        platform::xml::Document::parse(text), testsupport::sourcePath("resources/dtd/eClaims.dtd"));
+    EXPECT_TRUE(valid.valid) << valid.joined().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, ClaimDocumentGolden,

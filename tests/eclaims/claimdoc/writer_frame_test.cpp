@@ -64,6 +64,9 @@ TEST_F(WriterFrame, ThreeRowsGiveThreeClaimsInOrderUnderTheHeaderOfTheFirstRow) 
     EXPECT_EQ(claims[2].attribute("pPatientType"), "O");
     EXPECT_EQ(claims[2].attribute("pIsEmergency"), "Y");
     EXPECT_FALSE(ui().anyShown());
+    const auto valid = platform::xml::validateAgainstDtd(
+        doc, testsupport::sourcePath("resources/dtd/eClaims.dtd"));
+    EXPECT_TRUE(valid.valid) << valid.joined().toStdString();
 }
 
 TEST_F(WriterFrame, ATransmittalNumberMeansABatchWhateverTheAdmissionNumberSays) {
