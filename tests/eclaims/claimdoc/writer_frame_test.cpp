@@ -213,6 +213,17 @@ TEST_F(WriterFrame, AFailureIsShownAndEndsTheGenerationWithoutAFile) {
     EXPECT_TRUE(gatewayFiles().isEmpty());
 }
 
+TEST_F(WriterFrame, APreviewThatCannotBeSavedIsShownAndKeepsItsPath) {
+    useMainRows({claimRow("1001")});
+    const QString path = QDir(documents()).filePath("100103092026.xml");
+    ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should go
+    EXPECT_EQ(generate("", "1001", true), "");
+    EXPECT_EQ(lastPath, path);
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, Icon::Critical);
+    EXPECT_TRUE(ui().last().text.contains(path)) << ui().last().text;
+}
+
 TEST_F(WriterFrame, AnUnreadableSigningDateSkipsTheSignatureRecordSilently) {
     useMainRows({claimRow("1001").set("AprDateSigned", QVariant()),
                  claimRow("1002").set("AprDateSigned", "2026-02-20 00:00:00"),
