@@ -178,18 +178,26 @@ QStringList GetRawFileNames(const QString& IdNum) {
         {IdNum}, [](const Recordset& rs) { return rs.text("RawFileName"); });
 }
 
-QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum) {
+namespace {
+
+// Creates the Dump folder when missing; its failure passes to the caller.
+void MakeDumpFolder() {
     if (!QDir().mkpath(DumpFolder()))
         throw FileError(
             QString("Path not found: the folder %1 cannot be created").arg(DumpFolder()));
-    return LoadList<SupportingDocumentRecord>(
-        "SELECT DISTINCT P.FileData AS FileData, P.FileType AS FileType, "
-        "P.FileName AS FileName, P.HospNum AS HospNum, S.DatabaseName AS DatabaseName, "
-        "S.TableName AS TableName "
-        "FROM Patient_Files.tbPatientEClaimsDocs P "
-        "LEFT JOIN MEDICARE.tbMedSupportingDocuments S ON S.IdNum = P.IDNum "
-        "WHERE P.IDNum = ?",
-        {IdNum}, [](const Recordset& rs) {
+}
+
+QList<SupportingDocumentRecord> ReadAdmissionDocumentsForMigration(const QString& IdNum) {
+    return ReadList<SupportingDocumentRecord>(
+        Db().OpenClient(
+            "SELECT DISTINCT P.FileData AS FileData, P.FileType AS FileType, "
+            "P.FileName AS FileName, P.HospNum AS HospNum, S.DatabaseName AS DatabaseName, "
+            "S.TableName AS TableName "
+            "FROM Patient_Files.tbPatientEClaimsDocs P "
+            "LEFT JOIN MEDICARE.tbMedSupportingDocuments S ON S.IdNum = P.IDNum "
+            "WHERE P.IDNum = ?",
+            {IdNum}),
+        [](const Recordset& rs) {
             SupportingDocumentRecord d;
             d.FileName = rs.text("FileName");
             d.MimeType =
@@ -210,6 +218,27 @@ QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString&
             d.Content = EncodeFileToBase64(DumpFilePath(d.FileName));
             return d;
         });
+}
+
+}  // namespace
+
+QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum) {
+    MakeDumpFolder();
+    return Guarded<QList<SupportingDocumentRecord>>(
+        [&] { return ReadAdmissionDocumentsForMigration(IdNum); });
+}
+
+QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum,
+                                                                  QString& failure) {
+    failure.clear();
+    MakeDumpFolder();
+    try {
+        return ReadAdmissionDocumentsForMigration(IdNum);
+    } catch (...) {
+        failure = DescribeException(std::current_exception());
+        if (failure.isEmpty()) failure = QStringLiteral("Unknown error");
+        return {};
+    }
 }
 
 QString EncodeFileToBase64(const QString& Path) {
