@@ -13,7 +13,13 @@ using platform::ui::Icon;
 using platform::xml::Document;
 using testsupport::ClaimRow;
 
-struct MigrateExport : testsupport::MigrateFixture {};
+struct MigrateExport : testsupport::MigrateFixture {
+    static void expectValidExport(const Document& doc) {
+        const auto v = platform::xml::validateAgainstDtd(
+            doc, testsupport::sourcePath("resources/dtd/eClaimsExport.dtd"));
+        EXPECT_TRUE(v.valid) << v.joined().toStdString();
+    }
+};
 
 TEST_F(MigrateExport, EveryExportOfADayTakesAFreeNameInTheExportFolder) {
     platform::os::setClock(QDateTime(QDate(2025, 2, 3), QTime(9, 0)));
@@ -64,6 +70,7 @@ TEST_F(MigrateExport, TheFileHoldsOnlyTheEnvelopeOfThePlainDocumentItReturns) {
     EXPECT_TRUE(plainCopiesUnder(documents()).isEmpty());
 
     const Document doc = Document::parse(text);
+    expectValidExport(doc);
     EXPECT_EQ(doc.value("/eCLAIMS/@pUserPassword"), "ws secret");  // also in a preview
     const auto claim = doc.selectSingle("//CLAIM");
     EXPECT_EQ(claim.attributeNames(),
@@ -89,6 +96,7 @@ TEST_F(MigrateExport, StoredFilesAreEmbeddedWithTheirTypeAndBytes) {
     ASSERT_FALSE(text.isEmpty()) << ui().last().text.toStdString();
 
     const Document doc = Document::parse(text);
+    expectValidExport(doc);
     EXPECT_EQ(doc.value("//CLAIM/@pClaimSeriesLhio"), "S-77");
     QStringList seen;
     for (const auto& d : doc.select("//OFFLINEDOCUMENTS/*")) {
