@@ -12,6 +12,7 @@
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
 #include "host/db/sampledata_transmission.h"
+#include "host/db/sampledata_zbenefit.h"
 
 namespace host {
 
@@ -48,6 +49,7 @@ const std::vector<Step>& steps() {
         {"patient documents", fillPatientDocuments},
         {"document series", fillDocumentSeries},
         {"maternity records", fillMaternityRecords},
+        {"z-benefit claims", fillZBenefitClaims},
     };
     return kSteps;
 }
