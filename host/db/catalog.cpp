@@ -9,6 +9,7 @@
 #include "host/db/procedures_transmission.h"
 #include "host/db/sampledata.h"
 #include "host/db/sampledata_claimdoc.h"
+#include "host/db/sampledata_packages.h"
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
 #include "host/db/sampledata_transmission.h"
@@ -40,6 +41,7 @@ const std::vector<Step>& steps() {
         {"claim rows", fillClaimRows},
         {"eligibility checks", fillEligibilityChecks},
         {"claim forms", fillClaimForms},
+        {"packages", fillPackages},
         {"confinement", fillConfinement},
         {"patient problems", fillPatientProblems},
         {"document types", fillDocumentTypes},

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/clsUtilities.h"
@@ -169,8 +170,7 @@ void clsEClaims::OpenEligibilityCheck(const QString& admissionNumber) {
 
 void clsEClaims::OpeneClaimsXMLGenerator(const QString& MedicareType, const QString& transDate) {
     const qint16 medicType = ToInteger16(MedicareType);
-    OpenWindow("frmXML",
-               {{"MedicType", medicType}, {"transDate", transDate}, {"LinkedMode", false}});
+    XmlGeneratorWindow.Open({.MedicType = medicType, .transDate = transDate, .LinkedMode = false});
 }
 
 void clsEClaims::OpenElectronicClaimSubmission() {

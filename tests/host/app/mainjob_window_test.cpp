@@ -47,7 +47,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         {window->actPatientRegistration, "frmPatientDataEntry"},
         {window->actEligibilityCheck, "frmEligibilityCheck"},
         {window->actSupportingDocuments, "frmSupportingDocuments"},
-        {window->actXmlGenerator, "frmXML"},
     };
     for (const auto& c : notYet) {
         ui().clear();
@@ -55,14 +54,18 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         ASSERT_EQ(ui().shown().size(), 1) << c.window;
         EXPECT_EQ(ui().last().text, eclaims::WindowNotInstalledMessage(c.window));
     }
-    EXPECT_EQ(asked.size(), 3);  // the two admission numbers and the member type
+    EXPECT_EQ(asked.size(), 2);  // the two admission numbers
 
+    ui().clear();
+    window->actXmlGenerator->trigger();
+    EXPECT_EQ(asked.size(), 3);  // and the member type
+    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
     window->actCaseRateSearch->trigger();
     window->actEncryptionTool->trigger();
     job->hospital().user->setCheckusersettings(true);
     window->actSettings->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmCaseRateSearch", "frmEncrypt", "frmEClaimSettings"}));
+              (QStringList{"frmXML", "frmCaseRateSearch", "frmEncrypt", "frmEClaimSettings"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

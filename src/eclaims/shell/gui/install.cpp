@@ -1,6 +1,7 @@
 #include "eclaims/shell/gui/install.h"
 
 #include "eclaims/claimdoc/claimdoc.h"
+#include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/shell.h"
@@ -22,12 +23,14 @@ void InstallShellWindows() {
 
 void InstallModuleWindows() {
     InstallWebServiceWindows();
+    InstallClaimDocumentWindows();
     InstallShellWindows();
     InstallClaimDocumentBuilder();
 }
 
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
+    UninstallClaimDocumentWindows();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/install.h"
@@ -28,6 +29,14 @@ struct Openers : testsupport::MainWindowFixture {
         eclaims::UninstallModuleWindows();
     }
     QString notInstalled(const char* name) { return eclaims::WindowNotInstalledMessage(name); }
+    // A stand-in behind the XML window's opener that records what each opening was given.
+    QList<eclaims::XmlGeneratorInput> xmlOpenings;
+    void standInXmlWindow() {
+        eclaims::XmlGeneratorWindow.Install([this](const eclaims::XmlGeneratorInput& in) {
+            xmlOpenings << in;
+            return eclaims::NoWindowData{};
+        });
+    }
 };
 
 TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
@@ -40,7 +49,6 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
         {[&] { module.AddPatient(); }, "frmPatientDataEntry"},
         {[&] { module.OpenEligibilityCheck("880001"); }, "frmEligibilityCheck"},
         {[&] { module.OpenEligibilityCheck(); }, "frmPatientDataEntry"},
-        {[&] { module.OpeneClaimsXMLGenerator("1", "01/31/2030"); }, "frmXML"},
         {[&] { module.OpenElectronicClaimSubmission(); }, "frmElectronicClaimSubmission"},
         {[&] { module.OpenClaimStatus(); }, "frmClaimsInquiry"},
     };
@@ -65,26 +73,25 @@ TEST_F(Openers, TheOpenersHandTheirWindowsWhatTheHostGave) {
     windows.add("frmVoucherDetails");
     windows.add("frmElectronicClaimSubmission");
     windows.add("frmClaimsInquiry");
-    windows.add("frmXML");
+    standInXmlWindow();
     module.OpenSupportingDocuments("880001");
     module.OpenVoucherDetails();
     module.OpenElectronicClaimSubmission();
     module.OpenClaimStatus();
     module.OpeneClaimsXMLGenerator(" 2 ", "01/31/2030");
-    EXPECT_EQ(windows.opened(),
-              (QStringList{"frmSupportingDocuments", "frmVoucherDetails",
-                           "frmElectronicClaimSubmission", "frmClaimsInquiry", "frmXML"}));
+    EXPECT_EQ(windows.opened(), (QStringList{"frmSupportingDocuments", "frmVoucherDetails",
+                                             "frmElectronicClaimSubmission", "frmClaimsInquiry"}));
     EXPECT_EQ(windows.inOf("frmSupportingDocuments"), (QVariantMap{{"idNum", "880001"}}));
     EXPECT_TRUE(windows.inOf("frmVoucherDetails").isEmpty());
-    const QVariantMap xml = windows.inOf("frmXML");
-    EXPECT_EQ(xml.value("MedicType").toInt(), 2);
-    EXPECT_EQ(xml.value("transDate").toString(), "01/31/2030");
-    EXPECT_EQ(xml.value("LinkedMode"), QVariant(false));
+    ASSERT_EQ(xmlOpenings.size(), 1);
+    EXPECT_EQ(xmlOpenings[0].MedicType, 2);
+    EXPECT_EQ(xmlOpenings[0].transDate, "01/31/2030");
+    EXPECT_FALSE(xmlOpenings[0].LinkedMode);
     EXPECT_FALSE(ui().anyShown());
 }
 
 TEST_F(Openers, TheMemberTypeIsReadAsASixteenBitNumberBeforeTheXmlWindowOpens) {
-    windows.add("frmXML");
+    standInXmlWindow();
     const struct {
         const char* text;
         int value;  // -1000000: refused
@@ -101,7 +108,7 @@ TEST_F(Openers, TheMemberTypeIsReadAsASixteenBitNumberBeforeTheXmlWindowOpens) {
         {"", -1000000, "Type mismatch"},
     };
     for (const auto& c : cases) {
-        windows.openings.clear();
+        xmlOpenings.clear();
         if (c.value == -1000000) {
             try {
                 module.OpeneClaimsXMLGenerator(c.text, "01/31/2030");
@@ -109,10 +116,11 @@ TEST_F(Openers, TheMemberTypeIsReadAsASixteenBitNumberBeforeTheXmlWindowOpens) {
             } catch (const eclaims::AutomationError& e) {
                 EXPECT_STREQ(e.what(), c.error) << c.text;
             }
-            EXPECT_TRUE(windows.openings.isEmpty()) << c.text;
+            EXPECT_TRUE(xmlOpenings.isEmpty()) << c.text;
         } else {
             module.OpeneClaimsXMLGenerator(c.text, "01/31/2030");
-            EXPECT_EQ(windows.inOf("frmXML").value("MedicType").toInt(), c.value) << c.text;
+            ASSERT_EQ(xmlOpenings.size(), 1) << c.text;
+            EXPECT_EQ(xmlOpenings[0].MedicType, c.value) << c.text;
         }
     }
 }

@@ -1,0 +1,7 @@
+#include "eclaims/claimdoc/claimdoc_windows.h"
+
+namespace eclaims {
+
+WindowSlot<XmlGeneratorInput, NoWindowData> XmlGeneratorWindow{"frmXML"};
+
+}  // namespace eclaims

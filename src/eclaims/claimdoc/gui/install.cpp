@@ -1,0 +1,19 @@
+#include "eclaims/claimdoc/gui/install.h"
+
+#include "eclaims/claimdoc/claimdoc_windows.h"
+#include "eclaims/claimdoc/gui/frmXML.h"
+
+namespace eclaims {
+
+void InstallClaimDocumentWindows() {
+    XmlGeneratorWindow.Install([](const XmlGeneratorInput& in) {
+        frmXML::Open(in);
+        return NoWindowData{};
+    });
+}
+
+void UninstallClaimDocumentWindows() {
+    XmlGeneratorWindow.Uninstall();
+}
+
+}  // namespace eclaims
