@@ -18,6 +18,16 @@ QString IClaimDocumentBuilder::GenerateEClaimsXmlByTransmittal(const QString&, q
         QStringLiteral("The claim document builder cannot make the claim document of a batch."));
 }
 
+QString IClaimDocumentBuilder::GenerateExportXmlByTransmittal(const QString&, qint16) {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the migration file of a batch."));
+}
+
+QString IClaimDocumentBuilder::GenerateExportXmlByClaim(const QString&) {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the migration file of a claim."));
+}
+
 QString IClaimDocumentBuilder::GenerateCf4Xml(const QString&, const QString&) {
     throw components::AutomationError(
         QStringLiteral("The claim document builder cannot make the CF4 document."));

@@ -25,6 +25,11 @@ class IClaimDocumentBuilder {
     // text. A builder that cannot make it raises components::AutomationError.
     virtual QString GenerateEClaimsXmlByTransmittal(const QString& transmittalNo,
                                                     qint16 memberType);
+    // The migration file of one transmittal of one member type (its code), or of the admission
+    // idNum: the plain export document as text, the encrypted file at filePath(). A builder
+    // that cannot make it raises components::AutomationError.
+    virtual QString GenerateExportXmlByTransmittal(const QString& transmittalNo, qint16 memberType);
+    virtual QString GenerateExportXmlByClaim(const QString& idNum);
 
     // The free part of the file name of the next CF4 or eSOA document.
     virtual void setCustomFilename(const QString& name);

@@ -171,6 +171,10 @@ TEST_F(Cf2Generation, ASignatureRecordFailingHalfWayStaysAndTheClaimGoesOn) {
                                  cf2[0].selectSingle("APR")));
     EXPECT_TRUE(testsupport::sameMeaning("<APR><APRBYPATSIG pDateSigned='02-24-2026'/></APR>",
                                          cf2[1].selectSingle("APR")));
+    // After the signature step the claim goes on with its case rates.
+    const QStringList sections = childNames(claims[0]);
+    EXPECT_EQ(sections.indexOf("ALLCASERATE"), sections.indexOf("CF2") + 1) << sections.join(",");
+    EXPECT_TRUE(listCalls.contains(platform::db::Params{"1001", "4"}));
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(ClaimDocumentProcedures, ATransmittalGivesItsClaimsInOrderWithEveryColumn
     for (const char* name :
          {"MEDICARE..MedicRep_PatientXML", "MEDICARE..MedicRep_PatientXML_StandAlone"}) {
         Recordset rs = db->CallProcedure(name, {transmittal, type});
-        for (const QString& c : kMainColumns) EXPECT_TRUE(rs.hasField(c)) << name << " " << c.toStdString();
+        for (const QString& c : kMainColumns)
+            EXPECT_TRUE(rs.hasField(c)) << name << " " << c.toStdString();
         EXPECT_EQ(rs.recordCount(), stored.size());
         EXPECT_EQ(rs.value("TotalClaims").toInt(), stored.size());
         EXPECT_EQ(rs.value("XMLNum").toString(), transmittal);
@@ -129,7 +130,8 @@ TEST_F(ClaimDocumentProcedures, AClaimGivesItsRowWithMissingPackageDatesAsTheEmp
          {"MedicRep_IndividualXML", "MEDICARE..MedicRep_IndividualXML_StandAlone"}) {
         Recordset rs = db->CallProcedure(name, {idNum});
         ASSERT_EQ(rs.recordCount(), 1) << name;
-        for (const QString& c : kMainColumns) EXPECT_TRUE(rs.hasField(c)) << name << " " << c.toStdString();
+        for (const QString& c : kMainColumns)
+            EXPECT_TRUE(rs.hasField(c)) << name << " " << c.toStdString();
         EXPECT_EQ(rs.text("PxID"), idNum);
         for (const char* date :
              {"MCPCheckUpDate1", "Day0ARV", "LeftEyeIOLExpiryDate", "RightEyeIOLExpiryDate"})
