@@ -15,6 +15,7 @@
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
 #include "host/db/sampledata_transmission.h"
+#include "host/db/sampledata_zbenefit.h"
 
 namespace host {
 
@@ -53,6 +54,7 @@ const std::vector<Step>& steps() {
         {"patient documents", fillPatientDocuments},
         {"document series", fillDocumentSeries},
         {"maternity records", fillMaternityRecords},
+        {"z-benefit claims", fillZBenefitClaims},
         {"cf4 records", fillCf4Records},
     };
     return kSteps;
