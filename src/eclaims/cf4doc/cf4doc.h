@@ -45,14 +45,14 @@ QString CaseNumberValue(const QString& text);
 
 // How a column becomes an attribute's value.
 enum class Rule {
-    Text,         // the column rule
-    Date,         // the column rule, then DateValue
-    CaseNumber,   // the column rule, then CaseNumberValue
-    HospitalCode, // the hospital code of the settings (as held) + the column rule, no "C"
-    Name,         // the column rule, backticks to apostrophes, then the name's suffix removed
-                  // under the has-suffix flag of the current mode
-    Suffix,       // the suffix at the end of the column's text under the flag of the current
-                  // mode, else at the end of `otherColumn`'s; "" with the flag off
+    Text,          // the column rule
+    Date,          // the column rule, then DateValue
+    CaseNumber,    // the column rule, then CaseNumberValue
+    HospitalCode,  // the hospital code of the settings (as held) + the column rule, no "C"
+    Name,          // the column rule, backticks to apostrophes, then the name's suffix removed
+                   // under the has-suffix flag of the current mode
+    Suffix,        // the suffix at the end of the column's text under the flag of the current
+                   // mode, else at the end of `otherColumn`'s; "" with the flag off
 };
 
 // A field check: label, length and flags of ValidateField. A null label is no check.
@@ -89,13 +89,13 @@ QString FieldValue(const platform::db::Recordset& rows, const Field& field);
 // Writes the fields in order on `element`, each attribute set before the next is made, and
 // runs each field's check on the value as written right after its attribute. Setting an
 // attribute that the element has replaces its value in place.
-void WriteFields(platform::xml::Element element, const platform::db::Recordset& rows,
-                 Fields fields, QString& GenerationError);
+void WriteFields(platform::xml::Element element, const platform::db::Recordset& rows, Fields fields,
+                 QString& GenerationError);
 
 // The list rule: one `rowElement` appended to `list` per row, in the order of the rows, then
 // the fields written on it. No row writes nothing.
-void WriteRows(platform::xml::Element list, const QString& rowElement,
-               platform::db::Recordset rows, Fields fields, QString& GenerationError);
+void WriteRows(platform::xml::Element list, const QString& rowElement, platform::db::Recordset rows,
+               Fields fields, QString& GenerationError);
 
 // ---- the file ---------------------------------------------------------------------------------
 

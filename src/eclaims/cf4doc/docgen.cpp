@@ -34,31 +34,30 @@ QString CaseNumberValue(const QString& text) {
 QString FieldValue(const Recordset& rows, const Field& field) {
     const QString text = TextValue(rows.value(QString::fromLatin1(field.column)));
     switch (field.rule) {
-    case Rule::Text:
-        return text;
-    case Rule::Date:
-        return DateValue(text);
-    case Rule::CaseNumber:
-        return CaseNumberValue(text);
-    case Rule::HospitalCode:
-        return gEClaimsSettings.HospitalCode + text;
-    case Rule::Name: {
-        QString name = modUtils::UnescapeQuote(text);
-        return modUtils::RemoveNameSuffix(name, true);
-    }
-    case Rule::Suffix: {
-        QString name = text;
-        const QString suffix = modUtils::SplitNameSuffix(name, true);
-        if (!suffix.isEmpty() || !field.otherColumn) return suffix;
-        QString other = TextValue(rows.value(QString::fromLatin1(field.otherColumn)));
-        return modUtils::SplitNameSuffix(other, true);
-    }
+        case Rule::Text:
+            return text;
+        case Rule::Date:
+            return DateValue(text);
+        case Rule::CaseNumber:
+            return CaseNumberValue(text);
+        case Rule::HospitalCode:
+            return gEClaimsSettings.HospitalCode + text;
+        case Rule::Name: {
+            QString name = modUtils::UnescapeQuote(text);
+            return modUtils::RemoveNameSuffix(name, true);
+        }
+        case Rule::Suffix: {
+            QString name = text;
+            const QString suffix = modUtils::SplitNameSuffix(name, true);
+            if (!suffix.isEmpty() || !field.otherColumn) return suffix;
+            QString other = TextValue(rows.value(QString::fromLatin1(field.otherColumn)));
+            return modUtils::SplitNameSuffix(other, true);
+        }
     }
     return text;
 }
 
-void WriteFields(Element element, const Recordset& rows, Fields fields,
-                 QString& GenerationError) {
+void WriteFields(Element element, const Recordset& rows, Fields fields, QString& GenerationError) {
     for (const Field& f : fields) {
         const QString value = FieldValue(rows, f);
         element.setAttribute(QString::fromLatin1(f.attribute), value);

@@ -26,8 +26,8 @@ platform::db::Recordset ePcbXml::Section(const QString& section) {
                                               {section, idNum_});
 }
 
-void ePcbXml::ValidateField(const QString& label, const QString& value, qint16 length,
-                            bool numeric, bool notBlank, bool exact) {
+void ePcbXml::ValidateField(const QString& label, const QString& value, qint16 length, bool numeric,
+                            bool notBlank, bool exact) {
     eclaims::ValidateField(GenerationError_, label, value, length, numeric, notBlank, exact);
 }
 
