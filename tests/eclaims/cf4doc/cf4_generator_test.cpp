@@ -135,6 +135,16 @@ TEST_F(Cf4Generator, ADocumentThatFailsOurDtdIsNotASuccess) {
     EXPECT_EQ(criticalTexts().size(), 1);
 }
 
+TEST_F(Cf4Generator, ADtdCheckThatCouldNotBeMadeIsNotASuccess) {
+    auto gateway = std::make_shared<testsupport::FakeComponent>("QueltaElectronicClaims");
+    gateway->fail("ValidateCf4XmlToDtd", "gateway down");
+    components::ScopedProgId fake("QueltaElectronicClaims", [gateway] { return gateway; });
+    header();
+    EXPECT_FALSE(build().isEmpty());
+    EXPECT_FALSE(generator->isSuccess());
+    EXPECT_TRUE(criticalTexts().join("\n").contains("gateway down"));
+}
+
 TEST_F(Cf4Generator, NoHeaderRowFailsWithoutFile) {
     row("tbMedCf4Medicine", medicine());
     EXPECT_TRUE(build().isEmpty());
