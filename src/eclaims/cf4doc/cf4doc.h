@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <initializer_list>
 
 #include "platform/db/db.h"
@@ -106,6 +107,21 @@ void SaveOwnerOnly(const QString& path, const QByteArray& bytes);
 // owner only. False (after the facade's message) when the gateway could not write it; a file
 // made for it is then removed again.
 bool WriteThroughGateway(const QString& path, const QString& text);
+
+// The full path of a generated document: the user's documents folder, then the prefix, the
+// admission number, "_", the free part, "_", today as "mmddyyyy" and ".xml" (a name from data
+// cannot leave the folder).
+QString DocumentPath(const QString& documentType, const QString& idNum,
+                     const QString& customFilename);
+
+// The steps of a generator after its tree is complete: the text (no declaration) saved at
+// `path` (preview) or handed to the gateway's file writer; isSuccess set when it was written;
+// then the DTD check's answer (`dtdCheck` with the path) and the field lines each shown with
+// the critical icon, and either clears isSuccess. Returns the text. A failed save of preview
+// mode throws (platform::xml::XmlError), leaving isSuccess as it was.
+QString WriteAndCheck(const platform::xml::Document& doc, const QString& path, bool preview,
+                      const std::function<QString(const QString&)>& dtdCheck,
+                      const QString& GenerationError, bool& isSuccess);
 
 }  // namespace docgen
 

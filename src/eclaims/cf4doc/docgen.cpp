@@ -11,6 +11,8 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "platform/os/os.h"
+#include "platform/ui/ui.h"
 
 namespace eclaims::docgen {
 
@@ -109,6 +111,38 @@ bool WriteThroughGateway(const QString& path, const QString& text) {
         QFile::remove(path);
     }
     return written;
+}
+
+QString DocumentPath(const QString& documentType, const QString& idNum,
+                     const QString& customFilename) {
+    const QString folder = platform::os::specialFolder(platform::os::SpecialFolder::Documents);
+    const QString name = documentType + idNum + "_" + customFilename + "_" +
+                         platform::os::today().toString("MMddyyyy") + ".xml";
+    return platform::os::joinPath(folder, platform::os::safeFileName(name));
+}
+
+QString WriteAndCheck(const platform::xml::Document& doc, const QString& path, bool preview,
+                      const std::function<QString(const QString&)>& dtdCheck,
+                      const QString& GenerationError, bool& isSuccess) {
+    const QByteArray bytes = doc.toUtf8(false, false);
+    const QString text = QString::fromUtf8(bytes);
+    if (preview) {
+        SaveOwnerOnly(path, bytes);
+        isSuccess = true;
+    } else {
+        // A failed write was shown by the facade; the checks still run on what is there.
+        isSuccess = WriteThroughGateway(path, text);
+    }
+    const QString dtdAnswer = dtdCheck(path);
+    if (!dtdAnswer.isEmpty()) {
+        platform::ui::critical(dtdAnswer);
+        isSuccess = false;
+    }
+    if (!GenerationError.isEmpty()) {
+        platform::ui::critical(GenerationError);
+        isSuccess = false;
+    }
+    return text;
 }
 
 }  // namespace eclaims::docgen

@@ -7,7 +7,6 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/webservice/clsServiceFacade.h"
-#include "platform/os/os.h"
 #include "platform/ui/ui.h"
 
 namespace eclaims {
@@ -61,10 +60,7 @@ void ePcbXml::WriteRoot() {
 
 QString ePcbXml::Build(bool isXmlForPreview) {
     try {
-        const QString folder = platform::os::specialFolder(platform::os::SpecialFolder::Documents);
-        const QString fileName = DocumentType_ + idNum_ + "_" + CustomFilename_ + "_" +
-                                 platform::os::today().toString("MMddyyyy") + ".xml";
-        const QString path = platform::os::joinPath(folder, platform::os::safeFileName(fileName));
+        const QString path = docgen::DocumentPath(DocumentType_, idNum_, CustomFilename_);
 
         doc_ = platform::xml::Document();
         root_ = Element();
@@ -79,26 +75,10 @@ QString ePcbXml::Build(bool isXmlForPreview) {
         WriteMedicines(root_.appendChild("MEDICINES"));
 
         filePath_ = path;
-        const QByteArray bytes = doc_.toUtf8(false, false);
-        const QString text = QString::fromUtf8(bytes);
-        if (isXmlForPreview) {
-            docgen::SaveOwnerOnly(path, bytes);
-            isSuccess_ = true;
-        } else {
-            // A failed write was shown by the facade; the checks still run on what is there.
-            isSuccess_ = docgen::WriteThroughGateway(path, text);
-        }
-
-        const QString dtdAnswer = ServiceFacade().ValidateCf4XmlToDtd(path);
-        if (!dtdAnswer.isEmpty()) {
-            platform::ui::critical(dtdAnswer);
-            isSuccess_ = false;
-        }
-        if (!GenerationError_.isEmpty()) {
-            platform::ui::critical(GenerationError_);
-            isSuccess_ = false;
-        }
-        return text;
+        return docgen::WriteAndCheck(
+            doc_, path, isXmlForPreview,
+            [](const QString& p) { return ServiceFacade().ValidateCf4XmlToDtd(p); },
+            GenerationError_, isSuccess_);
     } catch (...) {
         platform::ui::critical(modLocalDBData::DescribeException(std::current_exception()));
         return QString();
