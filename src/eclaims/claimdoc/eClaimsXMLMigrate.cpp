@@ -4,8 +4,10 @@
 #include "eclaims/claimdoc/eClaimsXMLMigrate.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QUuid>
+#include <algorithm>
 
 #include "components/progid.h"
 #include "eclaims/common/globals.h"
@@ -66,8 +68,10 @@ void eClaimsXMLMigrate::SaveDocument(platform::xml::Element, const QString& path
             "The payload pass phrase is not set: the migration file cannot be encrypted. Set "
             "it in the eClaims settings and export again.");
     filePath_ = GetUniqueFilePath(path);
-    const QString envelope =
-        ReplaceDocMimeType(crypt->call("EncryptXmlPayLoad", {passPhrase, text}).toString());
+    QVariant sealed = crypt->call("EncryptXmlPayLoad", {passPhrase, text});
+    QString envelope = sealed.toString();
+    sealed.clear();  // the envelope's only holder: renamed in place
+    envelope = ReplaceDocMimeType(std::move(envelope));
     if (preview)
         SaveEncryptedXmlToFile(filePath_, envelope);
     else
@@ -76,11 +80,27 @@ void eClaimsXMLMigrate::SaveDocument(platform::xml::Element, const QString& path
 
 void eClaimsXMLMigrate::SaveEncryptedXmlToFile(const QString& filePath,
                                                const QString& encryptedXml) {
-    QSaveFile out(filePath);
-    const QByteArray bytes = encryptedXml.toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw ClaimWriterError(
+    // Replaced as the file stands; an envelope of many megabytes goes out in pieces rather
+    // than as one more copy of itself.
+    QFile out(filePath);
+    auto failed = [&] {
+        return ClaimWriterError(
             QString("The file %1 cannot be written: %2").arg(filePath, out.errorString()));
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw failed();
+    constexpr qsizetype kPiece = 1 << 20;
+    qsizetype at = 0;
+    while (at < encryptedXml.size()) {
+        qsizetype n = std::min(kPiece, encryptedXml.size() - at);
+        // A piece never ends between the two halves of a surrogate pair.
+        if (at + n < encryptedXml.size() && encryptedXml.at(at + n - 1).isHighSurrogate()) ++n;
+        const QByteArray bytes = QStringView(encryptedXml).mid(at, n).toUtf8();
+        if (out.write(bytes) != bytes.size()) throw failed();
+        at += n;
+    }
+    if (!out.flush()) throw failed();
+    out.close();
+    if (out.error() != QFileDevice::NoError) throw failed();
 }
 
 QString eClaimsXMLMigrate::GetUniqueFilePath(const QString& path) {
@@ -94,10 +114,11 @@ QString eClaimsXMLMigrate::GetUniqueFilePath(const QString& path) {
     }
 }
 
-QString eClaimsXMLMigrate::ReplaceDocMimeType(const QString& envelope) {
-    QString out = envelope;
-    out.replace(QLatin1String(kMimeTextXml), QLatin1String(kMimeApplicationXml));
-    return out;
+QString eClaimsXMLMigrate::ReplaceDocMimeType(QString envelope) {
+    // The envelope is large: it is changed in place, and only where the member stands.
+    if (envelope.contains(QLatin1String(kMimeTextXml)))
+        envelope.replace(QLatin1String(kMimeTextXml), QLatin1String(kMimeApplicationXml));
+    return envelope;
 }
 
 void eClaimsXMLMigrate::WriteDocuments(platform::xml::Element claim) {
@@ -134,7 +155,33 @@ void eClaimsXMLMigrate::WriteDocument(platform::xml::Element parent,
     SetAttribute(document, "pDocumentType", parts.size() >= 4 ? parts[3] : QString());
     SetAttribute(document, "pMimeType", record.MimeType);
     SetAttribute(document, "pEncryptionUsed", record.EncryptionUsed);
-    document.setText(record.Content);
+    if (markerToken_.isEmpty()) markerToken_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    document.setText(Marker(contents_.size()));
+    contents_.append(record.Content);
+}
+
+QString eClaimsXMLMigrate::Marker(qsizetype index) const {
+    return QString("#%1:%2#").arg(markerToken_).arg(index);
+}
+
+QString eClaimsXMLMigrate::DocumentText() {
+    const QString tree = eClaimsXml::DocumentText();
+    if (contents_.isEmpty()) return tree;
+    qsizetype size = tree.size();
+    for (qsizetype i = 0; i < contents_.size(); ++i) size += contents_[i].size() - Marker(i).size();
+    QString text;
+    text.reserve(size);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < contents_.size(); ++i) {
+        const QString marker = Marker(i);
+        const qsizetype at = tree.indexOf(marker, from);
+        if (at < 0) throw ClaimWriterError("An embedded file is missing from the document.");
+        text.append(QStringView(tree).mid(from, at - from));
+        text.append(contents_[i]);
+        from = at + marker.size();
+    }
+    text.append(QStringView(tree).mid(from));
+    return text;
 }
 
 void eClaimsXMLMigrate::WriteDefaultDocument(platform::xml::Element parent) {

@@ -43,7 +43,7 @@ class eClaimsXMLMigrate : public eClaimsXml {
 
     // The envelope with every exact "docMimeType":"text/xml" member given the value
     // "application/xml"; any other spelling stays as it is.
-    static QString ReplaceDocMimeType(const QString& envelope);
+    static QString ReplaceDocMimeType(QString envelope);
 
   protected:
     QString OutputFolder() override;
@@ -52,6 +52,17 @@ class eClaimsXMLMigrate : public eClaimsXml {
     void WriteClaimAttributes(platform::xml::Element claim) override;
     void SaveDocument(platform::xml::Element root, const QString& path, const QString& text,
                       bool preview) override;
+    // The serialisation with every embedded file's text in its place.
+    QString DocumentText() override;
+
+  private:
+    // An embedded file's text can run to many megabytes: rather than copying it into the
+    // tree, through the serialiser and back, the tree holds a marker of this writer's own (a
+    // random token and the file's index) that DocumentText replaces with the text. The text
+    // is Base64 (a record's Content always is), which the serialiser would write unchanged.
+    QString Marker(qsizetype index) const;
+    QString markerToken_;
+    QList<QString> contents_;
 };
 
 }  // namespace eclaims

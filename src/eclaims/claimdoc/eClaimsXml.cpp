@@ -103,7 +103,7 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
         }
         main_ = platform::db::Recordset();
 
-        const QString text = doc_.toString(false, false);
+        const QString text = DocumentText();
         SaveDocument(root,
                      platform::os::joinPath(folder, platform::os::safeFileName(query.fileName)),
                      text, preview);
@@ -141,6 +141,10 @@ QString eClaimsXml::HeaderPassword(bool preview) const {
 }
 
 void eClaimsXml::WriteClaimAttributes(platform::xml::Element) {}
+
+QString eClaimsXml::DocumentText() {
+    return doc_.toString(false, false);
+}
 
 void eClaimsXml::SaveDocument(platform::xml::Element root, const QString& path, const QString&,
                               bool preview) {

@@ -87,6 +87,8 @@ class eClaimsXml {
     virtual QString HeaderPassword(bool preview) const;
     // Attributes of CLAIM after the five the frame writes. Default: none.
     virtual void WriteClaimAttributes(platform::xml::Element claim);
+    // The finished document's text. Default: the document's own serialisation.
+    virtual QString DocumentText();
     // Writes the finished document, whose text is `text`, to `path` (OutputFolder() and the
     // file name) and sets filePath_. Default: a preview is saved plainly; otherwise the
     // gateway's file writer writes it without the password.

@@ -5,6 +5,7 @@
 
 #include "eclaims/claimdoc/clsXMLBuilder.h"
 #include "eclaims/claimdoc/migrate_fixture.h"
+#include "eclaims/hospitaldb/patientfiles.h"
 
 namespace {
 
@@ -114,6 +115,11 @@ TEST_F(MigrateExport, StoredFilesAreEmbeddedWithTheirTypeAndBytes) {
     expected.sort();
     EXPECT_EQ(seen, expected);
     EXPECT_TRUE(doc.select("//OFFLINEDOCUMENTS/DOCUMENT").empty());
+    // The copies stay in the Dump folder, and nothing half-written beside them.
+    QStringList dump = QDir(eclaims::modLocalDBData::DumpFolder()).entryList(QDir::Files);
+    dump.sort();
+    EXPECT_EQ(dump, (QStringList{"H1;1001;20260301;CF4;2.pdf", "H1;1001;20260301;SOA;1.PDF",
+                                 "OLDNAME.PDF"}));
 }
 
 TEST_F(MigrateExport, ExportAndSubmissionOfTheSameRowsDifferInTheSeriesAndTheDocumentsOnly) {
@@ -158,6 +164,12 @@ TEST_F(MigrateExport, SavingAnEnvelopeReplacesTheFileExactly) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("{\"a\":\"\xc3\xa9\"}"));
+    f.close();
+    // Written in pieces: a character of two halves across a piece's end stays whole.
+    const QString long_ =
+        QString((1 << 20) - 1, u'a') + QString::fromUtf8("\xf0\x9f\x98\x80") + "b";
+    eClaimsXMLMigrate::SaveEncryptedXmlToFile(path, long_);
+    EXPECT_EQ(testsupport::readFile(path), long_.toUtf8());
     EXPECT_THROW(
         eClaimsXMLMigrate::SaveEncryptedXmlToFile(QDir(documents()).filePath("missing/e.enc"), "x"),
         eclaims::ClaimWriterError);
