@@ -34,6 +34,11 @@ class CellEditSheet::Delegate : public QStyledItemDelegate {
         }
         return w;
     }
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+        if (editor == editor_) editor_.clear();
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+    // The open editor; none once it has been closed (even before it is deleted).
     QLineEdit* editor() const { return editor_.data(); }
 
   protected:
