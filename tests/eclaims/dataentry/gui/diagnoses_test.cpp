@@ -164,7 +164,6 @@ TEST_F(Diagnoses, AFailedInsertLeavesTheStoredDiagnosesAsTheyWere) {
     window->Load();
     fillRow(1, {"FIRST", "J18.9"});
     fillRow(2, {"SECOND", "A97.0"});
-    conn->InjectFailure("'SECOND'");
     conn->InjectFailure("INSERT INTO MEDICARE.tbMedDiagnosis");
     EXPECT_FALSE(window->AddDiagnosis());
     EXPECT_TRUE(ui().anyShown()) << "the failure is shown";
