@@ -75,9 +75,6 @@ class CellEditSheet : public QWidget {
     void SetColumnMaxLength(int column, int length);
     void SetColumnOption(int column, int option);
 
-    // The inner table, for tests that send keys and clicks to it.
-    QTableWidget* table() const { return table_; }
-
   signals:
     // A typed key (13 for Enter, reported after the cell's editor has been committed). Setting
     // keyAscii to 0 drops the key.

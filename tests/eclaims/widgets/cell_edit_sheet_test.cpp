@@ -40,7 +40,7 @@ struct Sheet : ::testing::Test {
         testsupport::showActive(sheet);
     }
     void click(int row, int column) {
-        QTableWidget* t = sheet.table();
+        QTableWidget* t = sheet.findChild<QTableWidget*>();
         const QRect r = t->visualItemRect(t->item(row - 1, column));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());
     }
@@ -81,7 +81,7 @@ TEST(CellEditSheetLayout, TheHeaderLayoutSetsTheColumnsAndTheirHeaders) {
     sheet.setHeaderLayout("<A|>B");
     sheet.setColumnWidth(1, 10700);
     EXPECT_EQ(sheet.ColumnWidth(1), 10700) << "widths read back in twips";
-    EXPECT_EQ(sheet.table()->columnWidth(1), 10700 / 15);
+    EXPECT_EQ(sheet.findChild<QTableWidget*>()->columnWidth(1), 10700 / 15);
 }
 
 TEST_F(Sheet, WritesFromCodeRaiseNoEvent) {
@@ -107,7 +107,7 @@ TEST_F(Sheet, EnterIsReportedAfterTheTypedTextIsInTheCell) {
     EXPECT_EQ(sheet.CellText(3, 1), "ABC");
 
     events.clear();
-    QTest::keyClick(sheet.table(), Qt::Key_F3);
+    QTest::keyClick(sheet.findChild<QTableWidget*>(), Qt::Key_F3);
     EXPECT_EQ(events, QStringList{"lookup"});
 }
 
@@ -128,8 +128,8 @@ TEST_F(Sheet, WithoutInputNoKeyOrClickReachesTheCells) {
     sheet.setCellText(1, 1, "KEPT");
     sheet.setAllowInput(false);
     click(1, 1);
-    QTest::keyClicks(sheet.table(), "AB");
-    QTest::keyClick(sheet.table(), Qt::Key_Return);
+    QTest::keyClicks(sheet.findChild<QTableWidget*>(), "AB");
+    QTest::keyClick(sheet.findChild<QTableWidget*>(), Qt::Key_Return);
     EXPECT_EQ(sheet.CellText(1, 1), "KEPT");
     EXPECT_TRUE(events.isEmpty()) << events.join(" ").toStdString();
     EXPECT_FALSE(sheet.AllowInput());

@@ -73,7 +73,7 @@ struct DataEntryFixture : HospitalFixture {
     void clickCell(int row, int column) {
         showActive(*window);
         window->tabEntry->setCurrentIndex(1);
-        QTableWidget* t = grid().table();
+        QTableWidget* t = grid().findChild<QTableWidget*>();
         t->scrollToItem(t->item(row - 1, column));
         const QRect r = t->visualItemRect(t->item(row - 1, column));
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, r.center());

@@ -59,7 +59,7 @@ TEST_F(DiagnosisLookupEndToEnd, EnterOnAnIcdCodeFillsTheCodeAndTheDescriptionFro
     });
     testsupport::showActive(window);
     window.tabEntry->setCurrentIndex(1);
-    QTableWidget* t = window.grdDiagnosis->table();
+    QTableWidget* t = window.grdDiagnosis->findChild<QTableWidget*>();
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(0, 2)).center());
     for (QChar ch : QString("J18.9")) QTest::keyClicks(QApplication::focusWidget(), QString(ch));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

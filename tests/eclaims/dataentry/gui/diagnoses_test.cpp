@@ -112,7 +112,7 @@ TEST_F(Diagnoses, EnterOnACodeSearchesOnlyOverAnEmptyDescriptionAndOnlySelectCha
     typeIntoCell(r, 4, "44970");
     typeIntoCell(r, 5, "06/01/2026");
     clickCell(r, 2);
-    QTest::keyClicks(grid().table(), "A");
+    QTest::keyClicks(grid().findChild<QTableWidget*>(), "A");
     EXPECT_EQ(sandbox.modal().ran().size(), 4);
     EXPECT_EQ(row(r, 3, 5), (QStringList{"APPENDECTOMY", "44970", "06/01/2026"}));
 
