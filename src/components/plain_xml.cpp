@@ -63,6 +63,8 @@ char predefined(const char* p, const char* end, int* length) {
 bool PlainXml::read(const QByteArray& text) {
     nodes_.clear();
     attrs_.clear();
+    nodes_.reserve(16);
+    attrs_.reserve(64);
     const char* p = text.constData();
     const char* const end = p + text.size();
     auto fail = [this] {
@@ -86,8 +88,9 @@ bool PlainXml::read(const QByteArray& text) {
         return true;
     };
 
-    std::vector<int> open;       // the elements not yet closed, innermost last
-    std::vector<int> lastChild;  // their last child so far, -1 for none
+    int open[kMaxDepth];       // the elements not yet closed, innermost last
+    int lastChild[kMaxDepth];  // their last child so far, -1 for none
+    int depth = 0;
     bool rootDone = false;
     while (true) {
         while (p < end && isSpace(*p)) ++p;
@@ -97,13 +100,12 @@ bool PlainXml::read(const QByteArray& text) {
         if (p < end && *p == '/') {
             ++p;
             QByteArrayView name;
-            if (open.empty() || !readName(&name) || name != nodes_[open.back()].name) return fail();
+            if (depth == 0 || !readName(&name) || name != nodes_[open[depth - 1]].name)
+                return fail();
             while (p < end && isSpace(*p)) ++p;
             if (p == end || *p != '>') return fail();
             ++p;
-            open.pop_back();
-            lastChild.pop_back();
-            if (open.empty()) rootDone = true;
+            if (--depth == 0) rootDone = true;
             continue;
         }
         Node node;
@@ -162,20 +164,21 @@ bool PlainXml::read(const QByteArray& text) {
         node.attrCount = static_cast<int>(attrs_.size()) - node.firstAttr;
         const int index = static_cast<int>(nodes_.size());
         nodes_.push_back(node);
-        if (!open.empty()) {
-            int& last = lastChild.back();
+        if (depth > 0) {
+            int& last = lastChild[depth - 1];
             if (last < 0)
-                nodes_[open.back()].firstChild = index;
+                nodes_[open[depth - 1]].firstChild = index;
             else
                 nodes_[last].nextSibling = index;
             last = index;
         }
         if (selfClosed) {
-            if (open.empty()) rootDone = true;
+            if (depth == 0) rootDone = true;
         } else {
-            if (static_cast<int>(open.size()) >= kMaxDepth) return fail();
-            open.push_back(index);
-            lastChild.push_back(-1);
+            if (depth >= kMaxDepth) return fail();
+            open[depth] = index;
+            lastChild[depth] = -1;
+            ++depth;
         }
     }
     if (!rootDone) return fail();
@@ -222,6 +225,19 @@ bool plainValue(const QString& value) {
 }
 
 void appendEscaped(QByteArray& out, const QString& value, bool inAttribute) {
+    const qsizetype start = out.size();
+    out.resize(start + value.size());
+    char* to = out.data() + start;
+    const QChar* from = value.constData();
+    qsizetype escapes = 0;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char c = static_cast<char>(from[i].unicode());
+        to[i] = c;
+        escapes += c == '<' || c == '>' || c == '&' || (inAttribute && c == '"');
+    }
+    if (escapes == 0) return;
+    // Rare: written again with its references.
+    out.truncate(start);
     for (const QChar ch : value) {
         const char c = static_cast<char>(ch.unicode());
         switch (c) {
