@@ -175,8 +175,9 @@ class ConfigWatch {
 };
 
 // The configuration read from the file; nullopt when the file is missing. Raises for a file that
-// is there but is not XML. The file is read again only when it changed since it was last read
-// (another file in its place, another size or another modification time).
+// is there but is not XML. The file is looked at when its folder reported a change since the last
+// look (else once a second), and read again only when it changed since it was last read (another
+// file in its place, another size or another modification time).
 std::optional<Config> readConfig() {
     struct Cached {
         QString path;
