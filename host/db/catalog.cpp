@@ -4,10 +4,12 @@
 // objects that nothing references.
 
 #include "host/db/procedures.h"
+#include "host/db/procedures_cf4.h"
 #include "host/db/procedures_claimdoc.h"
 #include "host/db/procedures_records.h"
 #include "host/db/procedures_transmission.h"
 #include "host/db/sampledata.h"
+#include "host/db/sampledata_cf4.h"
 #include "host/db/sampledata_claimdoc.h"
 #include "host/db/sampledata_packages.h"
 #include "host/db/sampledata_records.h"
@@ -25,6 +27,7 @@ void registerProcedures(platform::db::Connection& db) {
     registerEligibilityProcedures(db);
     registerTransmissionProcedures(db);
     registerClaimDocumentProcedures(db);
+    registerCf4Procedures(db);
 }
 
 namespace sample {
@@ -52,6 +55,7 @@ const std::vector<Step>& steps() {
         {"document series", fillDocumentSeries},
         {"maternity records", fillMaternityRecords},
         {"z-benefit claims", fillZBenefitClaims},
+        {"cf4 records", fillCf4Records},
     };
     return kSteps;
 }
