@@ -4,7 +4,10 @@
 #include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/shell/gui/frmVerificationPrompt.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/transmission/gui/install.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/gui/install.h"
 
@@ -24,6 +27,8 @@ void InstallShellWindows() {
 void InstallModuleWindows() {
     InstallWebServiceWindows();
     InstallClaimDocumentWindows();
+    InstallTransmissionWindows();
+    SubmissionVerificationPrompt.Install(&VerifySubmission);
     InstallShellWindows();
     InstallClaimDocumentBuilder();
 }
@@ -31,6 +36,8 @@ void InstallModuleWindows() {
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
     UninstallClaimDocumentWindows();
+    UninstallTransmissionWindows();
+    SubmissionVerificationPrompt.Uninstall();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();
