@@ -136,7 +136,10 @@ struct SubmissionFixture : HospitalFixtureOver<HostHospital> {
             return verifyAnswer;
         });
         grant(eclaims::XmlPreviewRight, true);
-        conn->Execute("DELETE FROM MEDICARE.tbMedDocumentTypes");
+        // The sample's own history of uploads stays out of the tests' counts.
+        for (const char* t : {"MEDICARE.tbMedDocumentTypes", "MEDICARE.tbMedeClaimsReceipt",
+                              "MEDICARE.tbMedElectronicClaims", "MEDICARE.tbMedEClaimsUserLogs"})
+            conn->Execute(QString("DELETE FROM ") + t);
     }
     void TearDown() override {
         eclaims::frmElectronicClaimSubmission::release();
@@ -169,11 +172,21 @@ struct SubmissionFixture : HospitalFixtureOver<HostHospital> {
     QVariant map() {
         QVariantList mappings;
         for (const QStringList& m : insurer.mapping)
-            mappings << components::toVariant(
-                answerBag("Mapping", {{"ClaimNumber", m[0]}, {"ClaimSeriesLhio", m[1]}}));
+            mappings << components::toVariant(answerBag("Mapping", {{"ClaimNumber", m[0]},
+                                                                    {"patientlastname", ""},
+                                                                    {"patientfirstname", ""},
+                                                                    {"PatientMiddleName", ""},
+                                                                    {"patientSuffix", ""},
+                                                                    {"AdmissionDate", ""},
+                                                                    {"DischargeDate", ""},
+                                                                    {"ClaimSeriesLhio", m[1]}}));
         return components::toVariant(
             answerBag("ElectronicConfirmationResponse",
                       {{"ReceiptTicketNumber", insurer.ticket},
+                       {"HospitalCode", "300571"},
+                       {"HospitalTransmittalNo", "T-77"},
+                       {"TotalClaims", QString::number(insurer.mapping.size())},
+                       {"ReceivedDate", "03-12-2031"},
                        {"Mapping", mappings.isEmpty() ? QVariant() : QVariant(mappings)}}));
     }
 
