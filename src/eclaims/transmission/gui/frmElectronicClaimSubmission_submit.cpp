@@ -4,10 +4,10 @@
 // Nothing is rolled back: each row is written the moment its values are known.
 
 #include "eclaims/common/clsProgramSettings.h"
-#include "eclaims/hospitaldb/patientfiles.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/hospitaldb/userlog.h"
+#include "eclaims/transmission/claim_series.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
 #include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
@@ -126,31 +126,19 @@ void frmElectronicClaimSubmission::cmdSubmit_Click() {
     }
 
     const UploadedClaimsMap map = ServiceFacade().GetUploadedClaimsMap(receipt.ReceiptTicketNumber);
-    if (map.Mapping.isEmpty()) return;
-    // Not mapped yet: the receipts stay, and the series are fetched later.
-    if (map.Mapping[0].ClaimNumber.isEmpty()) return;
-
-    for (const UploadedClaimMapping& mapping : map.Mapping) {
-        for (int r = 1; r <= lastClaimRow; ++r) {
-            const QString claim = grdClaimList->TextMatrix(r, kAdmission);
-            if (!ClaimNumberNames(mapping.ClaimNumber, claim)) continue;
-            if (!db::GetClaimSeriesOfAdmission(claim).isEmpty()) continue;
-            if (!db::SaveTransmittedClaim(
-                    claim, receipt.HospitalTransmittalNo, receipt.TransmissionControlNumber,
-                    receipt.TransmissionDate, receipt.TransmissionTime, receipt.ReceiptTicketNumber,
-                    mapping.ClaimSeriesLhio, receipt.xml))
-                continue;
-            db::MarkDocumentsSubmitted(claim, false);
-            grdClaimList->setTextMatrix(r, kClaimSeries, mapping.ClaimSeriesLhio);
-            UpdateClaimCounters();
-            cmdGenerate->setEnabled(false);
-            cmdSubmit->setEnabled(false);
-            grdClaimList->setRow(r);
-            ShowReceipt(claim, !mapping.ClaimSeriesLhio.isEmpty());
-            if (switchOn(DocumentDumpSwitch)) modUtils::DeleteDumpFiles(claim);
-            db::SaveUserLog(db::kLogSubmission, claim + " : TRANSMISSION");
-        }
-    }
+    // Not mapped yet (no claim number in the first mapping): the receipts stay, and the series
+    // are fetched later with the mapping button.
+    QStringList rowsClaims;
+    for (int r = 1; r <= lastClaimRow; ++r) rowsClaims << grdClaimList->TextMatrix(r, kAdmission);
+    StoreClaimSeries(receipt, map, rowsClaims, [this](int index, const QString& series) {
+        const int r = index + 1;
+        grdClaimList->setTextMatrix(r, kClaimSeries, series);
+        UpdateClaimCounters();
+        cmdGenerate->setEnabled(false);
+        cmdSubmit->setEnabled(false);
+        grdClaimList->setRow(r);
+        ShowReceipt(grdClaimList->TextMatrix(r, kAdmission), !series.isEmpty());
+    });
 }
 
 }  // namespace eclaims
