@@ -13,6 +13,7 @@
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
 #include "host/db/sampledata_transmission.h"
+#include "host/db/sampledata_unsent.h"
 
 namespace host {
 
@@ -50,6 +51,7 @@ const std::vector<Step>& steps() {
         {"patient documents", fillPatientDocuments},
         {"document series", fillDocumentSeries},
         {"maternity records", fillMaternityRecords},
+        {"unsent batches", fillUnsentBatches},
     };
     return kSteps;
 }
