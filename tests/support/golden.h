@@ -45,9 +45,9 @@ std::vector<GoldenCase> goldenCases(const QString& folder);
 // A text that is not XML, or a missing expected.xml, is itself a difference.
 QStringList compareWithGolden(const GoldenCase& golden, const QString& generatedText);
 
-}  // namespace testsupport
-
 // Case names in parameterised test output.
-inline void PrintTo(const testsupport::GoldenCase& c, std::ostream* os) {
+inline void PrintTo(const GoldenCase& c, std::ostream* os) {
     *os << c.name.toStdString();
 }
+
+}  // namespace testsupport

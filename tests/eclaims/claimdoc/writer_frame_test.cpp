@@ -64,6 +64,9 @@ TEST_F(WriterFrame, ThreeRowsGiveThreeClaimsInOrderUnderTheHeaderOfTheFirstRow) 
     EXPECT_EQ(claims[2].attribute("pPatientType"), "O");
     EXPECT_EQ(claims[2].attribute("pIsEmergency"), "Y");
     EXPECT_FALSE(ui().anyShown());
+    const auto valid = platform::xml::validateAgainstDtd(
+        doc, testsupport::sourcePath("resources/dtd/eClaims.dtd"));
+    EXPECT_TRUE(valid.valid) << valid.joined().toStdString();
 }
 
 TEST_F(WriterFrame, ATransmittalNumberMeansABatchWhateverTheAdmissionNumberSays) {
@@ -121,6 +124,11 @@ TEST_F(WriterFrame, APreviewIsSavedInTheDocumentsFolderUnderTheKeyAndTheDayWitho
     EXPECT_EQ(lastPath, path);
     EXPECT_EQ(Document::parse(testsupport::readFile(path)).value("//CLAIM/@pClaimNumber"),
               "SECOND");
+
+    // A key that is no file name stays in the documents folder.
+    ASSERT_FALSE(generate("", "../1001/x", true).isEmpty());
+    EXPECT_EQ(QFileInfo(lastPath).absolutePath(), QFileInfo(documents()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(lastPath));
 
     // A batch is named by its transmittal number.
     ASSERT_FALSE(generate("260001", "1001", true).isEmpty());
@@ -205,15 +213,30 @@ TEST_F(WriterFrame, AFailureIsShownAndEndsTheGenerationWithoutAFile) {
     EXPECT_TRUE(gatewayFiles().isEmpty());
 }
 
+TEST_F(WriterFrame, APreviewThatCannotBeSavedIsShownAndKeepsItsPath) {
+    useMainRows({claimRow("1001")});
+    const QString path = QDir(documents()).filePath("100103092026.xml");
+    ASSERT_TRUE(QDir().mkpath(path));  // a folder where the file should go
+    EXPECT_EQ(generate("", "1001", true), "");
+    EXPECT_EQ(lastPath, path);
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, Icon::Critical);
+    EXPECT_TRUE(ui().last().text.contains(path)) << ui().last().text;
+}
+
 TEST_F(WriterFrame, AnUnreadableSigningDateSkipsTheSignatureRecordSilently) {
-    useMainRows({claimRow("1001").set("AprDateSigned", QVariant()), claimRow("1002"),
+    useMainRows({claimRow("1001").set("AprDateSigned", QVariant()),
+                 claimRow("1002").set("AprDateSigned", "2026-02-20 00:00:00"),
                  claimRow("1003").set("AprDateSigned", QVariant())});
     QString text = generate("260001", "", true);
     ASSERT_FALSE(text.isEmpty());
     EXPECT_FALSE(ui().anyShown()) << ui().last().text;
     Document doc = Document::parse(text);
     EXPECT_EQ(doc.select("//CLAIM").size(), 3u);
-    EXPECT_TRUE(doc.select("//APR").empty());
+    EXPECT_TRUE(doc.select("//CLAIM[1]//APR").empty());
+    EXPECT_TRUE(doc.select("//CLAIM[3]//APR").empty());
+    // The claims go on past the signature step.
+    EXPECT_EQ(doc.select("//CLAIM[1]/CF2").size(), 1u);
 
     // A row without the column at all goes the same way.
     useMainRows({claimRow("1001").drop("AprDateSigned")});

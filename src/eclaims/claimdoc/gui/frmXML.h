@@ -69,7 +69,9 @@ class frmXML : public ModalWindow, public SharedWindow<frmXML> {
     void cmdPerClaim_Click();
     void cmdClose_Click();
 
-    // Opens the window modally over the values given and releases it after it has closed.
+    // Opens the window modally over the values given and releases it after it has closed. A
+    // load that fails (the host gave no member-type list) reaches the caller; the window is
+    // then not shown.
     static void Open(const XmlGeneratorInput& input);
 
     QGroupBox* fraSelection = nullptr;

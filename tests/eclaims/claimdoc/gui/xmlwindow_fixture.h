@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "eclaims/claimdoc/gui/frmXML.h"
+#include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/webservice/claim_document_builder.h"
@@ -95,6 +96,7 @@ struct XmlWindowFixture : HospitalFixtureOver<HostHospital> {
             "('XPKG-1', '1'), ('XPKG-2', '2'), ('XPKG-0', '0')");
     }
     void TearDown() override {
+        eclaims::UninstallClaimDocumentWindows();  // a test that installed them
         eclaims::frmXML::release();
         HospitalFixtureOver::TearDown();
     }

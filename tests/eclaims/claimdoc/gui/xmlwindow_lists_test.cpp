@@ -1,10 +1,10 @@
 // "XML for Claims": the batches of a day and member type, the claims of the chosen batch, and
 // how the window opens in host mode and in menu mode.
 
+#include <QMap>
 #include <QTest>
 
 #include "eclaims/claimdoc/claimdoc_windows.h"
-#include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "xmlwindow_fixture.h"
 
@@ -137,7 +137,11 @@ TEST_F(XmlWindowLists, HostModeOpensThroughTheEntryClassOnTheHostsDayAndMemberTy
         EXPECT_EQ(w.height(), eclaims::Twips(5910));
         EXPECT_EQ(rowSet(*w.grdBatch), kBatchesOfTheDay);
         EXPECT_EQ(w.selectedTransmittal(), w.grdBatch->TextMatrix(1, 1));
-        EXPECT_FALSE(w.grdPatient->TextMatrix(1, 0).isEmpty());
+        const QMap<QString, QSet<QString>> claimsOf = {
+            {"XT-01", kClaimsOfXT01},
+            {"XT-02", {"XB1|REYES, ANA B", "XB2|SANTOS, PEDRO L"}},
+            {"XT-03", {"XC1|DELA CRUZ, JUAN S"}}};
+        EXPECT_EQ(rowSet(*w.grdPatient), claimsOf.value(w.selectedTransmittal()));
         EXPECT_FALSE(w.fraWait->isVisible());
         w.cmdClose->click();
         EXPECT_FALSE(w.isVisible());
@@ -147,7 +151,13 @@ TEST_F(XmlWindowLists, HostModeOpensThroughTheEntryClassOnTheHostsDayAndMemberTy
     EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmXML"}));
     EXPECT_FALSE(frmXML::exists());  // released once closed
     EXPECT_FALSE(ui().anyShown());
-    eclaims::UninstallClaimDocumentWindows();
+
+    // A host that handed over no member types: the load fails to the host, nothing is shown.
+    eclaims::gMedicareType.reset();
+    EXPECT_THROW(module.OpeneClaimsXMLGenerator("1", kXmlDay.toString("MM/dd/yyyy")),
+                 eclaims::AutomationError);
+    EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmXML"}));
+    EXPECT_FALSE(frmXML::exists());
 }
 
 TEST_F(XmlWindowLists, MenuModeShowsTheSelectionAndListsWhatIsChosenOnDisplay) {

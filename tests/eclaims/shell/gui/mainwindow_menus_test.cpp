@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "eclaims/claimdoc/clsXMLBuilder.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmPingServer.h"
 #include "eclaims/shell/gui/frmReport.h"
@@ -168,6 +169,24 @@ TEST_F(MainWindowMenus, WithoutABuilderTheExportSaysItIsNotAvailableAndTheWindow
     EXPECT_EQ(ui().last().icon, Icon::Critical);
     EXPECT_FALSE(w.fraWait->isWaiting());
     EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(MainWindowMenus, TheModulesInstallGivesTheClaimDocumentBuilderUntilItIsUninstalled) {
+    // The installed builder makes the claim document; the CF4 document is not yet its own.
+    EXPECT_NE(dynamic_cast<eclaims::clsXMLBuilder*>(eclaims::NewClaimDocumentBuilder().get()),
+              nullptr);
+    transmit("880002");
+    frmEClaims& w = openWindow();
+    searchTestDay();
+    selectAdmission("880002");
+    ui().clear();
+    w.mnuCf4Xml->trigger();  // through the slot, as the menu runs it
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().text, "The claim document builder cannot make the CF4 document.");
+    EXPECT_TRUE(w.isEnabled());
+
+    eclaims::UninstallModuleWindows();
+    EXPECT_THROW(eclaims::NewClaimDocumentBuilder(), components::AutomationError);
 }
 
 TEST_F(MainWindowMenus, PecwsStatusTellsOnlineOrOffline) {
