@@ -65,8 +65,8 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     job->hospital().user->setCheckusersettings(true);
     window->actSettings->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmXML", "frmElectronicClaimSubmission", "frmCaseRateSearch", "frmEncrypt",
-                           "frmEClaimSettings"}));
+              (QStringList{"frmXML", "frmElectronicClaimSubmission", "frmCaseRateSearch",
+                           "frmEncrypt", "frmEClaimSettings"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

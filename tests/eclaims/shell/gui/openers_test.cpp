@@ -5,11 +5,11 @@
 
 #include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/shell/clsEClaims.h"
-#include "eclaims/transmission/transmission.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/install.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 
