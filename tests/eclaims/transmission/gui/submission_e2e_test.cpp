@@ -118,6 +118,7 @@ TEST_F(SubmissionEndToEnd, ABatchAndAClaimAreSentAndStoredWithTheInsurersSeries)
     ASSERT_NE(seriesOf({single})[0], "<none>");
     EXPECT_EQ(seriesOf({single})[0].size(), 12);
     EXPECT_EQ(w.grdClaimList->TextMatrix(2, W::kClaimSeries), seriesOf({single})[0]);
+    EXPECT_EQ(w.grdClaimList->Row(), 2);  // the claim sent is current, its receipt shown
     EXPECT_TRUE(w.ReceiptText().contains("RECEIPT TICKET NUMBER : RT"));
     EXPECT_EQ(scalar("SELECT IsSubmitted FROM MEDICARE.tbMedSupportingDocuments WHERE IdNum = ?",
                      {single}),

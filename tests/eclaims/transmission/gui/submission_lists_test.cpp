@@ -2,6 +2,7 @@
 // the chosen batch with their marks and counters, the buttons each claim row or batch row
 // allows, the arrow keys and the empty lists.
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -184,6 +185,19 @@ TEST_F(SubmissionLists, AnArrowKeySetsTheButtonsOfTheRowItReaches) {
     QTest::keyClick(w.grdBatchList, Qt::Key_Up);
     EXPECT_EQ(w.grdClaimList->TextMatrix(1, W::kAdmission), "C1");
     EXPECT_EQ(buttons(w), "P--");
+}
+
+TEST_F(SubmissionLists, EnterMovesOnFromTheDateAndFromTheMemberType) {
+    W& w = open(false);
+    testsupport::showActive(w);
+    w.dtpTransmittalDate->setFocus();
+    QTest::keyClick(w.dtpTransmittalDate, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.cmbMemberType);
+    QTest::keyClick(w.cmbMemberType, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.cmdDisplay);
+    EXPECT_EQ(w.cmbMemberType->currentIndex(), 0);
 }
 
 TEST_F(SubmissionLists, HiddenCountersAreStillKeptUpToDate) {
