@@ -62,7 +62,14 @@ void setupGrid(FlexGrid& grid, int cols, const QString& format, const QList<int>
     grid.setCols(cols);
     grid.setRows(2);
     grid.setFormatString(format);
-    for (int c = 0; c < widths.size(); ++c) grid.setColWidth(c, widths[c]);
+    // A shown column is at least as wide as its caption, which this platform's font may draw
+    // wider than the designed width.
+    const QFontMetrics metrics = grid.horizontalHeader()->fontMetrics();
+    for (int c = 0; c < widths.size(); ++c) {
+        grid.setColWidth(c, widths[c]);
+        const int needed = metrics.horizontalAdvance(grid.TextMatrix(0, c)) + 12;
+        if (widths[c] > 0 && grid.columnWidth(c) < needed) grid.setColumnWidth(c, needed);
+    }
 }
 
 }  // namespace
