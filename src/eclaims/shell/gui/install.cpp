@@ -2,6 +2,7 @@
 
 #include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/claimdoc/gui/install.h"
+#include "eclaims/dataentry/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/gui/frmVerificationPrompt.h"
@@ -29,6 +30,7 @@ void InstallModuleWindows() {
     InstallClaimDocumentWindows();
     InstallTransmissionWindows();
     SubmissionVerificationPrompt.Install(&VerifySubmission);
+    InstallDataEntryWindows();
     InstallShellWindows();
     InstallClaimDocumentBuilder();
 }
@@ -38,6 +40,7 @@ void UninstallModuleWindows() {
     UninstallClaimDocumentWindows();
     UninstallTransmissionWindows();
     SubmissionVerificationPrompt.Uninstall();
+    UninstallDataEntryWindows();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();
