@@ -3,6 +3,8 @@
 // map and, for each claim the map names, its transmitted-claim row with the claim series.
 // Nothing is rolled back: each row is written the moment its values are known.
 
+#include <algorithm>
+
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
 #include "eclaims/hospitaldb/transmissions.h"
