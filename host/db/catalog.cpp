@@ -9,6 +9,7 @@
 #include "host/db/procedures_transmission.h"
 #include "host/db/sampledata.h"
 #include "host/db/sampledata_claimdoc.h"
+#include "host/db/sampledata_eligibility.h"
 #include "host/db/sampledata_packages.h"
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
@@ -50,6 +51,8 @@ const std::vector<Step>& steps() {
         {"patient documents", fillPatientDocuments},
         {"document series", fillDocumentSeries},
         {"maternity records", fillMaternityRecords},
+        {"places", fillPlaces},
+        {"hemodialysis register", fillHemodialysisRegister},
     };
     return kSteps;
 }
