@@ -19,8 +19,9 @@ struct EligibilityCheckInput {
 };
 
 // "Check Member Eligibility", modal: the window is loaded anew for the admission and released
-// after it has closed. A failure while loading is reported in the critical message box and the
-// window still opens with what could be read.
+// after it has closed. The hospital's readers report their own failures and leave their boxes
+// empty; a load that fails outright (the host gave no member types) reaches the caller and the
+// window is not shown.
 extern WindowSlot<EligibilityCheckInput, NoWindowData> EligibilityCheckWindow;
 
 }  // namespace eclaims
