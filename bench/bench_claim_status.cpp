@@ -121,18 +121,23 @@ void report(const char* name, std::vector<Pair> pairs) {
     std::vector<double> ratios;
     for (const Pair& p : pairs) ratios.push_back(p.module / p.floor);
     std::sort(ratios.begin(), ratios.end());
-    std::vector<double> module;
-    for (const Pair& p : pairs) module.push_back(p.module);
+    std::vector<double> module, floor;
+    for (const Pair& p : pairs) {
+        module.push_back(p.module);
+        floor.push_back(p.floor);
+    }
     std::sort(module.begin(), module.end());
+    std::sort(floor.begin(), floor.end());
     std::printf(
-        "%s: module/floor rate median %.3f (min %.3f, max %.3f) over %zu pairs; module %.0f/s\n",
+        "%s: module/floor rate median %.3f (min %.3f, max %.3f) over %zu pairs; module %.0f/s, "
+        "floor %.0f/s\n",
         name, ratios[ratios.size() / 2], ratios.front(), ratios.back(), ratios.size(),
-        module[module.size() / 2]);
+        module[module.size() / 2], floor[floor.size() / 2]);
 }
 
 void BM_ClaimStatus(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    const int repetitions = count <= 1000 ? 15 : 3;
+    const int repetitions = count <= 1000 ? 15 : 5;
     QTemporaryDir dir;
     platform::os::setComponentFolder(dir.path());
     platform::ui::ScopedScriptedUi ui;
@@ -214,6 +219,13 @@ void BM_ClaimStatus(benchmark::State& state) {
     std::sort(rates.begin(), rates.end());
     state.counters["module_per_s"] = rates[rates.size() / 2];
     report(count == 1000 ? "1,000 claims" : "10,000 claims", pairs);
+    // The module's median rate at each size, to set the larger batch against the smaller.
+    static double smallestRate = 0;
+    if (smallestRate == 0)
+        smallestRate = rates[rates.size() / 2];
+    else
+        std::printf("module rate at %d claims / at the first size: %.3f\n", count,
+                    rates[rates.size() / 2] / smallestRate);
     server.stop();
     platform::os::setComponentFolder({});
 }

@@ -4,10 +4,12 @@
 // indexes drive it, prepared once, its rows read into the same texts the search gives. Each
 // floor is checked to return the same rows as the search before anything is timed.
 //
-// Every pair runs a batch of the search and a batch of the floor back to back (alternating
-// which goes first); the program prints, per case and size, the median ratio search/floor
-// with the lowest and highest pair, and the search's time at the largest size against its
-// time at the smallest.
+// All hospitals are made first and kept. Each round runs, for every size, a batch of the search
+// and a batch of the floor back to back (alternating which goes first, and which size goes
+// first), so that sizes are compared under the same load as search and floor are. The program
+// prints, per case and size, the median ratio search/floor with the lowest and highest pair,
+// and per case the search's time at the largest size against its time at the smallest in the
+// same round (median, lowest, highest), and the same for the floor.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -36,7 +38,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const int kSizes[] = {10000, 100000, 1000000};
-constexpr int kPairs = 31;
+constexpr int kPairs = 41;
 constexpr double kBatchSeconds = 0.004;  // each side of a pair runs about this long
 
 const char* const kSurnames[] = {"DELA CRUZ", "SANTOS",  "REYES",    "GARCIA", "MENDOZA",
@@ -212,81 +214,111 @@ const std::vector<Case>& cases() {
     return all;
 }
 
-// The world of one size, made when first asked for; the previous one is let go.
-std::unique_ptr<World> current;
-int currentSize = 0;
+// Every world, made once, all kept: the sizes are timed side by side.
+std::map<int, std::unique_ptr<World>> worlds;
 
 World& worldOf(int size) {
-    if (currentSize != size) {
-        eclaims::gQueltaUser.reset();
-        current.reset();
+    std::unique_ptr<World>& w = worlds[size];
+    if (!w) {
         std::fprintf(stderr, "making a hospital of %d admissions...\n", size);
-        current = std::make_unique<World>(size);
-        currentSize = size;
-        eclaims::gQueltaUser = current->hospital.user;
+        w = std::make_unique<World>(size);
     }
-    return *current;
+    return *w;
 }
-
-struct Result {
-    double searchSeconds = 0;  // median time of one search
-    double median = 0, low = 0, high = 0;
-    int rows = 0;
-};
-std::map<std::pair<std::string, int>, Result> gResults;
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-void RunPair(benchmark::State& state, const Case& c, int size) {
-    World& w = worldOf(size);
-    Floor floor(w.file(), c.floorSql.c_str());
-    const std::vector<std::string> params = c.floorParams(w);
-    const std::vector<Row> expected = rowsOf(c.search(w));
-    if (expected.empty()) fail(std::string(c.name) + ": the search finds nothing");
-    if (floor.run(params) != expected)
-        fail(std::string(c.name) + ": the floor does not return the search's rows");
+struct Spread {
+    double median = 0, low = 0, high = 0;
+    explicit Spread(const std::vector<double>& v)
+        : median(::median(v)),
+          low(*std::min_element(v.begin(), v.end())),
+          high(*std::max_element(v.begin(), v.end())) {}
+};
 
-    // Batch length from one timed floor call, so that both sides run long enough to time.
-    const auto t0 = Clock::now();
-    benchmark::DoNotOptimize(floor.run(params));
-    const double once = std::chrono::duration<double>(Clock::now() - t0).count();
-    const int batch = std::max(1, int(kBatchSeconds / std::max(once, 1e-7)));
+// One search and its floor over one world.
+struct Side {
+    World* world;
+    std::unique_ptr<Floor> floor;
+    std::vector<std::string> params;
+    int batch = 1;
+    int rows = 0;
+    std::vector<double> searchTimes, floorTimes, ratios;
+};
 
-    const auto timeSearch = [&] {
-        const auto s = Clock::now();
-        for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(c.search(w));
-        return std::chrono::duration<double>(Clock::now() - s).count() / batch;
-    };
-    const auto timeFloor = [&] {
-        const auto s = Clock::now();
-        for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(floor.run(params));
-        return std::chrono::duration<double>(Clock::now() - s).count() / batch;
-    };
-    std::vector<double> ratios, searchTimes;
-    for (auto _ : state) {
-        double search = 0, bare = 0;
-        if (ratios.size() % 2 == 0) {
-            search = timeSearch();
-            bare = timeFloor();
-        } else {
-            bare = timeFloor();
-            search = timeSearch();
-        }
-        state.SetIterationTime(search);
-        ratios.push_back(search / bare);
-        searchTimes.push_back(search);
+// Each round times every size once, search and floor back to back (alternating which goes
+// first, and which size goes first), so that the sizes are compared under the same load.
+void RunCase(benchmark::State& state, const Case& c) {
+    std::vector<Side> sides;
+    for (int size : kSizes) {
+        Side s;
+        s.world = &worldOf(size);
+        s.floor = std::make_unique<Floor>(s.world->file(), c.floorSql.c_str());
+        s.params = c.floorParams(*s.world);
+        eclaims::gQueltaUser = s.world->hospital.user;
+        const std::vector<Row> expected = rowsOf(c.search(*s.world));
+        if (expected.empty()) fail(std::string(c.name) + ": the search finds nothing");
+        if (s.floor->run(s.params) != expected)
+            fail(std::string(c.name) + ": the floor does not return the search's rows");
+        s.rows = int(expected.size());
+        // Batch length from one timed floor call, so that both sides run long enough to time.
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(s.floor->run(s.params));
+        const double once = std::chrono::duration<double>(Clock::now() - t0).count();
+        s.batch = std::max(1, int(kBatchSeconds / std::max(once, 1e-7)));
+        sides.push_back(std::move(s));
     }
-    Result& r = gResults[{c.name, size}];
-    r.searchSeconds = median(searchTimes);
-    r.median = median(ratios);
-    r.low = *std::min_element(ratios.begin(), ratios.end());
-    r.high = *std::max_element(ratios.begin(), ratios.end());
-    r.rows = int(expected.size());
-    state.counters["rows"] = r.rows;
-    state.counters["ratio"] = r.median;
+    const auto timeSearch = [&](Side& s) {
+        eclaims::gQueltaUser = s.world->hospital.user;
+        const auto t = Clock::now();
+        for (int i = 0; i < s.batch; ++i) benchmark::DoNotOptimize(c.search(*s.world));
+        return std::chrono::duration<double>(Clock::now() - t).count() / s.batch;
+    };
+    const auto timeFloor = [&](Side& s) {
+        const auto t = Clock::now();
+        for (int i = 0; i < s.batch; ++i) benchmark::DoNotOptimize(s.floor->run(s.params));
+        return std::chrono::duration<double>(Clock::now() - t).count() / s.batch;
+    };
+    std::vector<double> scaling, floorScaling;
+    int round = 0;
+    for (auto _ : state) {
+        double total = 0;
+        for (size_t k = 0; k < sides.size(); ++k) {
+            Side& s = sides[(k + round) % sides.size()];
+            double search = 0, bare = 0;
+            if (round % 2 == 0) {
+                search = timeSearch(s);
+                bare = timeFloor(s);
+            } else {
+                bare = timeFloor(s);
+                search = timeSearch(s);
+            }
+            s.searchTimes.push_back(search);
+            s.floorTimes.push_back(bare);
+            s.ratios.push_back(search / bare);
+            total += search;
+        }
+        scaling.push_back(sides.back().searchTimes.back() / sides.front().searchTimes.back());
+        floorScaling.push_back(sides.back().floorTimes.back() / sides.front().floorTimes.back());
+        state.SetIterationTime(total);
+        ++round;
+    }
+    for (const Side& s : sides) {
+        const Spread r(s.ratios);
+        std::printf("%-10s %10d %6d %12.1f %12.1f %12.2f %8.2f %8.2f\n", c.name,
+                    kSizes[&s - &sides[0]], s.rows, median(s.searchTimes) * 1e6,
+                    median(s.floorTimes) * 1e6, r.median, r.low, r.high);
+    }
+    const Spread sc(scaling), fs(floorScaling);
+    std::printf(
+        "%s: search at %d / at %d, same round: median %.2f (min %.2f, max %.2f); floor %.2f "
+        "(min %.2f, max %.2f)\n\n",
+        c.name, kSizes[std::size(kSizes) - 1], kSizes[0], sc.median, sc.low, sc.high, fs.median,
+        fs.low, fs.high);
+    state.counters["scaling"] = sc.median;
 }
 
 }  // namespace
@@ -294,31 +326,18 @@ void RunPair(benchmark::State& state, const Case& c, int size) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // Sizes outermost, so each hospital is made once.
-    for (int size : kSizes)
-        for (const Case& c : cases())
-            benchmark::RegisterBenchmark(
-                (std::string("SearchAdmissions") + c.name + "/" + std::to_string(size)).c_str(),
-                [&c, size](benchmark::State& s) { RunPair(s, c, size); })
-                ->Iterations(kPairs)
-                ->UseManualTime()
-                ->Unit(benchmark::kMicrosecond);
+    for (int size : kSizes) worldOf(size);
+    std::printf("%-10s %10s %6s %12s %12s %12s %8s %8s\n", "search", "admissions", "rows",
+                "search (us)", "floor (us)", "ratio (med)", "min", "max");
+    for (const Case& c : cases())
+        benchmark::RegisterBenchmark((std::string("SearchAdmissions") + c.name).c_str(),
+                                     [&c](benchmark::State& s) { RunCase(s, c); })
+            ->Iterations(kPairs)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
-
-    std::printf("\n%-10s %10s %6s %12s %12s %8s %8s\n", "search", "admissions", "rows",
-                "search (us)", "ratio (med)", "min", "max");
-    for (const auto& [key, r] : gResults)
-        std::printf("%-10s %10d %6d %12.1f %12.2f %8.2f %8.2f\n", key.first.c_str(), key.second,
-                    r.rows, r.searchSeconds * 1e6, r.median, r.low, r.high);
-    for (const Case& c : cases()) {
-        const auto small = gResults.find({c.name, kSizes[0]});
-        const auto large = gResults.find({c.name, kSizes[std::size(kSizes) - 1]});
-        if (small == gResults.end() || large == gResults.end()) continue;
-        std::printf("%s: search at %d / at %d = %.2f\n", c.name, large->first.second,
-                    small->first.second, large->second.searchSeconds / small->second.searchSeconds);
-    }
     benchmark::Shutdown();
     eclaims::gQueltaUser.reset();
-    current.reset();
+    worlds.clear();
     return 0;
 }

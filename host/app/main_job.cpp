@@ -65,7 +65,8 @@ QStringList installModuleResources(const QString& componentFolder, const QString
         components::makeSelfSignedCertificate(cert, key);
         installed << eclaims::kInsurerCertificateFile;
     }
-    QDirIterator it(kResourceRoot);
+    // The DTDs sit in their own folder of the resources; every file lands in the component folder.
+    QDirIterator it(kResourceRoot, QDirIterator::Subdirectories);
     QStringList resources;
     while (it.hasNext()) resources << it.next();
     resources.sort();

@@ -4,16 +4,19 @@
 // objects that nothing references.
 
 #include "host/db/procedures.h"
+#include "host/db/procedures_cf4.h"
 #include "host/db/procedures_claimdoc.h"
 #include "host/db/procedures_records.h"
 #include "host/db/procedures_transmission.h"
 #include "host/db/sampledata.h"
+#include "host/db/sampledata_cf4.h"
 #include "host/db/sampledata_claimdoc.h"
 #include "host/db/sampledata_eligibility.h"
 #include "host/db/sampledata_packages.h"
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
 #include "host/db/sampledata_transmission.h"
+#include "host/db/sampledata_zbenefit.h"
 
 namespace host {
 
@@ -25,6 +28,7 @@ void registerProcedures(platform::db::Connection& db) {
     registerEligibilityProcedures(db);
     registerTransmissionProcedures(db);
     registerClaimDocumentProcedures(db);
+    registerCf4Procedures(db);
 }
 
 namespace sample {
@@ -51,6 +55,8 @@ const std::vector<Step>& steps() {
         {"patient documents", fillPatientDocuments},
         {"document series", fillDocumentSeries},
         {"maternity records", fillMaternityRecords},
+        {"z-benefit claims", fillZBenefitClaims},
+        {"cf4 records", fillCf4Records},
         {"places", fillPlaces},
         {"hemodialysis register", fillHemodialysisRegister},
     };

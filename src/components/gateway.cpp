@@ -3,12 +3,16 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QUrl>
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <optional>
 
@@ -91,9 +95,89 @@ struct Config {
     std::optional<QString> passPhrase;  // the pass phrase of the XML encryption setting
 };
 
+// Tells, without a look at the file, whether the configuration file may have changed since it
+// was last looked at: the kernel reports every change made in the file's folder. A change it does
+// not report (a folder shared from another machine, a folder above renamed) is still seen by the
+// look taken at least once a second; where no watch can be set, the file is looked at every time.
+class ConfigWatch {
+  public:
+    ConfigWatch() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    ~ConfigWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ConfigWatch(const ConfigWatch&) = delete;
+    ConfigWatch& operator=(const ConfigWatch&) = delete;
+
+    // Watches another folder from now on.
+    void watch(const QByteArray& folder, const QByteArray& fileName) {
+        if (fd_ < 0) return;
+        if (wd_ >= 0) ::inotify_rm_watch(fd_, wd_);
+        folder_ = folder;
+        fileName_ = fileName;
+        wd_ = -1;
+        quiet_ = false;
+        drain();
+    }
+    // Called before the file is looked at: what the kernel reported until now is in that look.
+    void beforeLook() {
+        quiet_ = false;
+        if (fd_ < 0) return;
+        if (wd_ < 0)
+            wd_ = ::inotify_add_watch(fd_, folder_.constData(),
+                                      IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB |
+                                          IN_CLOSE_WRITE | IN_MOVED_FROM | IN_MOVED_TO |
+                                          IN_DELETE_SELF | IN_MOVE_SELF);
+        drain();
+        lookedAt_ = std::chrono::steady_clock::now();
+    }
+    // Called once a look found the file and took what it holds.
+    void lookedAt() { quiet_ = wd_ >= 0; }
+    // Whether the file has not changed since the last look: false at any report about the file
+    // or its folder, a second after the look, and whenever nothing is watched.
+    bool unchanged() {
+        if (!quiet_) return false;
+        if (std::chrono::steady_clock::now() - lookedAt_ > std::chrono::seconds(1) || drain())
+            quiet_ = false;
+        return quiet_;
+    }
+
+  private:
+    // Reads what the kernel reported; true when any of it may concern the file.
+    bool drain() {
+        bool concerns = false;
+        alignas(inotify_event) char buffer[4096];
+        while (true) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            for (ssize_t at = 0; at < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (e->mask &
+                    (IN_Q_OVERFLOW | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT)) {
+                    concerns = true;
+                    // A folder moved away keeps its watch: it is the path that is watched.
+                    if ((e->mask & IN_MOVE_SELF) && wd_ >= 0) ::inotify_rm_watch(fd_, wd_);
+                    if (e->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) wd_ = -1;
+                } else if (e->len == 0 ||
+                           QByteArrayView(static_cast<const char*>(e->name)) == fileName_) {
+                    concerns = true;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+        }
+        return concerns;
+    }
+
+    int fd_ = -1;
+    int wd_ = -1;
+    QByteArray folder_, fileName_;
+    bool quiet_ = false;
+    std::chrono::steady_clock::time_point lookedAt_;
+};
+
 // The configuration read from the file; nullopt when the file is missing. Raises for a file that
-// is there but is not XML. The file is read again only when it changed since it was last read
-// (another file in its place, another size or another modification time).
+// is there but is not XML. The file is looked at when its folder reported a change since the last
+// look (else once a second), and read again only when it changed since it was last read (another
+// file in its place, another size or another modification time).
 std::optional<Config> readConfig() {
     struct Cached {
         QString path;
@@ -102,17 +186,36 @@ std::optional<Config> readConfig() {
     };
     static std::mutex mutex;
     static std::optional<Cached> cached;
+    static ConfigWatch watch;
+    // The file's path, made again only when the component folder changes.
+    static QString knownFolder, knownPath;
+    static QByteArray knownEncoded;
 
-    const QString path = configPath();
+    const QString folder = platform::os::componentFolder();
+    std::lock_guard<std::mutex> lock(mutex);
+    if (knownPath.isEmpty() || folder != knownFolder) {
+        knownFolder = folder;
+        knownPath =
+            platform::os::joinPath(folder, QString::fromLatin1(GatewayObject::kConfigFileName));
+        knownEncoded = QFile::encodeName(knownPath);
+        watch.watch(QFile::encodeName(QFileInfo(knownPath).absolutePath()),
+                    QByteArray(GatewayObject::kConfigFileName));
+    }
+    if (cached && cached->path == knownPath && watch.unchanged()) return cached->config;
+
+    const QString path = knownPath;
+    watch.beforeLook();
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (cached && cached->path == path && cached->st.st_dev == st.st_dev &&
-            cached->st.st_ino == st.st_ino && cached->st.st_size == st.st_size &&
-            cached->st.st_mtim.tv_sec == st.st_mtim.tv_sec &&
-            cached->st.st_mtim.tv_nsec == st.st_mtim.tv_nsec)
-            return cached->config;
+    if (::stat(knownEncoded.constData(), &st) != 0) {
+        cached.reset();
+        return std::nullopt;
+    }
+    if (cached && cached->path == path && cached->st.st_dev == st.st_dev &&
+        cached->st.st_ino == st.st_ino && cached->st.st_size == st.st_size &&
+        cached->st.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+        cached->st.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
+        watch.lookedAt();
+        return cached->config;
     }
     QFile f(path);
     if (!f.exists()) return std::nullopt;
@@ -133,8 +236,8 @@ std::optional<Config> readConfig() {
             QStringLiteral("The gateway configuration file %1 is not valid XML: %2")
                 .arg(path, e.message()));
     }
-    std::lock_guard<std::mutex> lock(mutex);
     cached = Cached{path, read, config};
+    watch.lookedAt();
     return config;
 }
 
@@ -254,6 +357,12 @@ HttpReply post(GatewayObject::Connection& connection, const QString& address,
 }
 
 QVariant readResult(const Operation& op, const HttpReply& reply) {
+    // The usual answer, in the plain form the service writes, is read without building a tree.
+    if (op.result == ResultKind::Answer && reply.status == 200) {
+        const gateway::ClassSpec* cls = gateway::answerClass(QLatin1String(op.answerClass));
+        if (auto answer = gateway::readPlainAnswer(reply.body, *cls, op.answerClass))
+            return toVariant(answer);
+    }
     Document doc;
     QString parseError;
     bool isReply = false;

@@ -1,5 +1,10 @@
 #include "components/gateway_answers.h"
 
+#include <mutex>
+#include <unordered_map>
+
+#include "components/plain_xml.h"
+
 namespace components::gateway {
 
 namespace {
@@ -152,6 +157,50 @@ Element firstChildNamed(const Element& e, const QString& name) {
     return {};
 }
 
+// A class's names as texts, made once: an answer is built without making them again.
+struct ClassNames {
+    QString progId;
+    std::vector<QString> texts, objects, lists;
+};
+
+const ClassNames& namesOf(const ClassSpec& cls) {
+    static std::mutex mutex;
+    static std::unordered_map<const ClassSpec*, ClassNames> all;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = all.find(&cls);
+    if (it != all.end()) return it->second;
+    ClassNames n;
+    n.progId = QString::fromLatin1(cls.name);
+    for (const char* t : cls.texts) n.texts.push_back(QString::fromLatin1(t));
+    for (const MemberSpec& m : cls.objects) n.objects.push_back(QString::fromLatin1(m.name));
+    for (const MemberSpec& m : cls.lists) n.lists.push_back(QString::fromLatin1(m.name));
+    return all.emplace(&cls, std::move(n)).first->second;
+}
+
+std::shared_ptr<PropertyBag> readPlain(const ClassSpec& cls, const plainxml::PlainXml& xml,
+                                       int node) {
+    const ClassNames& names = namesOf(cls);
+    auto bag = std::make_shared<PropertyBag>(names.progId);
+    bag->reserve(cls.texts.size() + cls.objects.size() + cls.lists.size());
+    for (size_t i = 0; i < cls.texts.size(); ++i)
+        bag->set(names.texts[i], xml.attribute(node, QByteArrayView(cls.texts[i])));
+    for (size_t i = 0; i < cls.objects.size(); ++i) {
+        const MemberSpec& m = cls.objects[i];
+        const int child = xml.child(node, QByteArrayView(m.name));
+        bag->set(names.objects[i],
+                 child >= 0 ? toVariant(readPlain(*m.nested, xml, child)) : QVariant());
+    }
+    for (size_t i = 0; i < cls.lists.size(); ++i) {
+        const MemberSpec& m = cls.lists[i];
+        const QByteArrayView name(m.name);
+        QVariantList items;
+        for (int c = xml.child(node, name); c >= 0; c = xml.child(node, name, c))
+            items.append(toVariant(readPlain(*m.nested, xml, c)));
+        bag->set(names.lists[i], items.isEmpty() ? QVariant() : QVariant(items));
+    }
+    return bag;
+}
+
 }  // namespace
 
 QStringList answerProgIds() {
@@ -175,24 +224,33 @@ std::shared_ptr<PropertyBag> emptyAnswer(const ClassSpec& cls) {
 }
 
 std::shared_ptr<PropertyBag> readAnswer(const ClassSpec& cls, const Element& e) {
-    auto bag = std::make_shared<PropertyBag>(QString::fromLatin1(cls.name));
-    for (const char* t : cls.texts) {
-        const QString name = QString::fromLatin1(t);
-        bag->set(name, e.attribute(name));
-    }
-    for (const MemberSpec& m : cls.objects) {
-        const QString name = QString::fromLatin1(m.name);
+    const ClassNames& names = namesOf(cls);
+    auto bag = std::make_shared<PropertyBag>(names.progId);
+    bag->reserve(cls.texts.size() + cls.objects.size() + cls.lists.size());
+    for (const QString& name : names.texts) bag->set(name, e.attribute(name));
+    for (size_t i = 0; i < cls.objects.size(); ++i) {
+        const QString& name = names.objects[i];
         const Element child = firstChildNamed(e, name);
-        bag->set(name, child ? toVariant(readAnswer(*m.nested, child)) : QVariant());
+        bag->set(name, child ? toVariant(readAnswer(*cls.objects[i].nested, child)) : QVariant());
     }
-    for (const MemberSpec& m : cls.lists) {
-        const QString name = QString::fromLatin1(m.name);
+    for (size_t i = 0; i < cls.lists.size(); ++i) {
+        const QString& name = names.lists[i];
         QVariantList items;
         for (const Element& child : e.children(name))
-            items.append(toVariant(readAnswer(*m.nested, child)));
+            items.append(toVariant(readAnswer(*cls.lists[i].nested, child)));
         bag->set(name, items.isEmpty() ? QVariant() : QVariant(items));
     }
     return bag;
+}
+
+std::shared_ptr<PropertyBag> readPlainAnswer(const QByteArray& reply, const ClassSpec& cls,
+                                             const char* element) {
+    plainxml::PlainXml xml;
+    if (!xml.read(reply) || xml.nodes()[0].name != "reply" ||
+        xml.attribute(0, "status") != QLatin1String("ok"))
+        return nullptr;
+    const int answer = xml.child(0, QByteArrayView(element));
+    return answer >= 0 ? readPlain(cls, xml, answer) : nullptr;
 }
 
 }  // namespace components::gateway

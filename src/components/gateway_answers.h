@@ -45,4 +45,11 @@ std::shared_ptr<PropertyBag> emptyAnswer(const ClassSpec& cls);
 // The answer object read from its element (the element's own name is not examined).
 std::shared_ptr<PropertyBag> readAnswer(const ClassSpec& cls, const platform::xml::Element& e);
 
+// The answer object of a reply of status "ok" read straight from its bytes, the same object
+// readAnswer makes of the reply's first child named `element`; nullptr when the reply is not in the
+// plain form the service writes (plain_xml.h) or is not such a reply: it is then read through the
+// XML parser, which says what is wrong with it.
+std::shared_ptr<PropertyBag> readPlainAnswer(const QByteArray& reply, const ClassSpec& cls,
+                                             const char* element);
+
 }  // namespace components::gateway

@@ -1,6 +1,9 @@
 #include "components/gateway_protocol.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "components/plain_xml.h"
 
 namespace components::gateway {
 
@@ -89,7 +92,64 @@ QString Request::arg(const QString& name) const {
     return a ? a->value : QString();
 }
 
+namespace {
+
+// The request written straight to bytes, as the XML writer writes it; empty when a text in it is
+// not plain printable ASCII, which the XML writer then writes.
+QByteArray writePlainRequest(const Request& request) {
+    using plainxml::appendEscaped;
+    using plainxml::plainValue;
+    const bool plain =
+        plainValue(request.operation) &&
+        (!request.hasCredentials || (plainValue(request.userName) && plainValue(request.password) &&
+                                     plainValue(request.hospitalCode))) &&
+        std::all_of(request.args.begin(), request.args.end(),
+                    [](const Argument& a) { return plainValue(a.name) && plainValue(a.value); });
+    if (!plain) return {};
+    QByteArray out;
+    out.reserve(256);
+    out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<request operation=\"");
+    appendEscaped(out, request.operation, true);
+    out.append(request.demo ? "\" demo=\"true\"" : "\" demo=\"false\"");
+    if (request.args.empty() && !request.hasCredentials) {
+        out.append("/>\n");
+        return out;
+    }
+    out.append('>');
+    if (request.hasCredentials) {
+        out.append("<credentials userName=\"");
+        appendEscaped(out, request.userName, true);
+        out.append("\" password=\"");
+        appendEscaped(out, request.password, true);
+        out.append("\" hospitalCode=\"");
+        appendEscaped(out, request.hospitalCode, true);
+        out.append("\"/>");
+    }
+    for (const Argument& a : request.args) {
+        out.append("<arg name=\"");
+        appendEscaped(out, a.name, true);
+        out.append('"');
+        if (a.encrypted) {
+            out.append(" encoding=\"");
+            out.append(kEncodingXmlCrypt);
+            out.append('"');
+        }
+        if (a.value.isEmpty()) {
+            out.append("/>");
+            continue;
+        }
+        out.append('>');
+        appendEscaped(out, a.value, false);
+        out.append("</arg>");
+    }
+    out.append("</request>\n");
+    return out;
+}
+
+}  // namespace
+
 QByteArray writeRequest(const Request& request) {
+    if (QByteArray plain = writePlainRequest(request); !plain.isEmpty()) return plain;
     Document doc;
     Element root = doc.createRoot("request");
     root.setAttribute("operation", request.operation);

@@ -30,10 +30,42 @@ void Object::noSuchMember(const QString& member) const {
                               .arg(progId(), member));
 }
 
+namespace {
+// Whether two names are the same without regard to case, as QString::compare has it; ASCII
+// letters are folded here, anything else is left to QString.
+bool sameName(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    const QChar* x = a.constData();
+    const QChar* y = b.constData();
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t c = x[i].unicode(), d = y[i].unicode();
+        if (c == d) continue;
+        if (c >= 0x80 || d >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+        const char16_t lc = c >= 'A' && c <= 'Z' ? c + 32 : c;
+        const char16_t ld = d >= 'A' && d <= 'Z' ? d + 32 : d;
+        if (lc != ld) return false;
+    }
+    return true;
+}
+}  // namespace
+
+const std::pair<QString, QVariant>* PropertyBag::find(const QString& property) const {
+    for (const auto& p : props_)
+        if (sameName(p.first, property)) return &p;
+    return nullptr;
+}
+
 QVariant PropertyBag::get(const QString& property) const {
-    auto it = props_.find(property);
-    if (it == props_.end()) noSuchMember(property);
-    return it->second;
+    const auto* p = find(property);
+    if (!p) noSuchMember(property);
+    return p->second;
+}
+
+void PropertyBag::set(const QString& property, const QVariant& value) {
+    if (auto* p = const_cast<std::pair<QString, QVariant>*>(find(property)))
+        p->second = value;
+    else
+        props_.emplace_back(property, value);
 }
 
 QVariant toVariant(const ObjectPtr& o) {

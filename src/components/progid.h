@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace components {
 
@@ -45,18 +47,16 @@ class PropertyBag : public Object {
     explicit PropertyBag(QString progId) : progId_(std::move(progId)) {}
     QString progId() const override { return progId_; }
     QVariant get(const QString& property) const override;
-    void set(const QString& property, const QVariant& value) { props_[property] = value; }
-    bool has(const QString& property) const { return props_.count(property) > 0; }
+    void set(const QString& property, const QVariant& value);
+    bool has(const QString& property) const { return find(property) != nullptr; }
+    void reserve(size_t properties) { props_.reserve(properties); }
 
   private:
-    // Compares names without regard to case, without making a lowered copy at every look-up.
-    struct NoCase {
-        bool operator()(const QString& a, const QString& b) const {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        }
-    };
+    // An answer has a dozen properties or so: kept in the order set and looked up one by one,
+    // names compared without regard to case.
+    const std::pair<QString, QVariant>* find(const QString& property) const;
     QString progId_;
-    std::map<QString, QVariant, NoCase> props_;
+    std::vector<std::pair<QString, QVariant>> props_;
 };
 
 QVariant toVariant(const ObjectPtr& o);

@@ -546,3 +546,31 @@ TEST_F(Gateway, KeepsItsConnectionAndFollowsAChangedConfigurationOrAServerThatCa
     }
     writeConfig(sandbox_.componentFolder(), service_.address());
 }
+
+TEST_F(Gateway, AChangeItsFolderDoesNotReportIsFollowedWithinASecond) {
+    // The folder is watched for changes; the file is still looked at once a second for those
+    // no report names, here a write through a second name of the file in another folder.
+    auto other = std::make_unique<ScriptedService>();
+    other->answerXml(R"(<reply status="ok"><text>2.0</text></reply>)");
+    service_.answerXml(R"(<reply status="ok"><text>1.0</text></reply>)");
+    const QString file = sandbox_.componentFolder() + "/Quelta.Tavisk.Gateway.dll.config";
+    const testsupport::TempDir elsewhere;
+    const QString link = elsewhere.file("gateway.config");
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()), 0);
+    GatewayObject g;
+    g.setLimits(limits_);
+    const auto ask = [&g] { return g.call(QStringLiteral("GetServerVersion"), {}).toString(); };
+    EXPECT_EQ(ask(), "1.0");
+    {
+        // In place, through the other name: the file keeps its inode.
+        QFile f(link);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        f.write(QStringLiteral("<configuration><client><endpoint address=\"%1\"/></client>"
+                               "</configuration>")
+                    .arg(other->address())
+                    .toUtf8());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    EXPECT_EQ(ask(), "2.0");
+    EXPECT_EQ(other->requestCount(), 1);
+}

@@ -150,16 +150,16 @@ QString EligibilityBox(const EligibilityResult& r, bool patient, bool member, bo
 
 // The claim fields that status and voucher answers share, in their reading order.
 void ReadClaimHead(const ObjectPtr& c, ClaimInfo& claim) {
-    claim.ClaimSeriesLhio = Text(c, "ClaimSeriesLhio");
-    claim.Pin = Text(c, "Pin");
-    claim.Patient.Patient.LastName = Text(c, "patientlastname");
-    claim.Patient.Patient.FirstName = Text(c, "patientfirstname");
-    claim.Patient.Patient.MiddleName = Text(c, "PatientMiddleName");
-    claim.Patient.Patient.Suffix = Text(c, "patientSuffix");
-    claim.Patient.Confinement.AdmissionDate = Text(c, "AdmissionDate");
-    claim.Patient.Confinement.DischargeDate = Text(c, "DischargeDate");
-    claim.ClaimDateReceived = Text(c, "ClaimDateReceived");
-    claim.ClaimDateRefile = Text(c, "ClaimDateRefile");
+    claim.ClaimSeriesLhio = Text(c, QStringLiteral("ClaimSeriesLhio"));
+    claim.Pin = Text(c, QStringLiteral("Pin"));
+    claim.Patient.Patient.LastName = Text(c, QStringLiteral("patientlastname"));
+    claim.Patient.Patient.FirstName = Text(c, QStringLiteral("patientfirstname"));
+    claim.Patient.Patient.MiddleName = Text(c, QStringLiteral("PatientMiddleName"));
+    claim.Patient.Patient.Suffix = Text(c, QStringLiteral("patientSuffix"));
+    claim.Patient.Confinement.AdmissionDate = Text(c, QStringLiteral("AdmissionDate"));
+    claim.Patient.Confinement.DischargeDate = Text(c, QStringLiteral("DischargeDate"));
+    claim.ClaimDateReceived = Text(c, QStringLiteral("ClaimDateReceived"));
+    claim.ClaimDateRefile = Text(c, QStringLiteral("ClaimDateRefile"));
 }
 
 // The fourteen charge texts of a voucher claim charge or payee summary, in order.
@@ -367,63 +367,67 @@ UploadedClaimsMap TranslateElectronicConfirmationResponse(const ObjectPtr& answe
 
 ClaimStatusResult TranslateClaimStatusResponse(const ObjectPtr& answer) {
     ClaimStatusResult r;
-    r.AsOf = Text(answer, "AsOf");
-    r.AsOfTime = Text(answer, "AsOfTime");
-    r.Claim = ListRule<ClaimInfo>(answer, "Claim", [](const ObjectPtr& c) {
+    r.AsOf = Text(answer, QStringLiteral("AsOf"));
+    r.AsOfTime = Text(answer, QStringLiteral("AsOfTime"));
+    r.Claim = ListRule<ClaimInfo>(answer, QStringLiteral("Claim"), [](const ObjectPtr& c) {
         ClaimInfo claim;
         ReadClaimHead(c, claim);
-        claim.Status = Text(c, "Status");
+        claim.Status = Text(c, QStringLiteral("Status"));
         const QString& s = claim.Status;
         if (s == "IN PROCESS")
-            claim.Trail = TranslateProcessTrail(Nested(c, "Trail"));
+            claim.Trail = TranslateProcessTrail(Nested(c, QStringLiteral("Trail")));
         else if (s == "RETURN")
-            claim.Deficiencies = TranslateDeficiencies(Nested(c, "Return"));
+            claim.Deficiencies = TranslateDeficiencies(Nested(c, QStringLiteral("Return")));
         else if (s == "DENIED")
-            claim.DenialReasons = TranslateDenialReasons(Nested(c, "Denied"));
+            claim.DenialReasons = TranslateDenialReasons(Nested(c, QStringLiteral("Denied")));
         else if (s == "WITH CHEQUE" || s == "WITH VOUCHER" || s == "VOUCHERING")
-            claim.Payment = TranslateClaimPayment(Nested(c, "Payment"));
+            claim.Payment = TranslateClaimPayment(Nested(c, QStringLiteral("Payment")));
         return claim;
     });
     return r;
 }
 
 QList<ClaimProcessStep> TranslateProcessTrail(const ObjectPtr& trail) {
-    return LenientList<ClaimProcessStep>(trail, "Process", [](const ObjectPtr& p) {
-        return ClaimProcessStep{TryText(p, "ProcessStage"), TryText(p, "ProcessDate")};
+    return LenientList<ClaimProcessStep>(trail, QStringLiteral("Process"), [](const ObjectPtr& p) {
+        return ClaimProcessStep{TryText(p, QStringLiteral("ProcessStage")),
+                                TryText(p, QStringLiteral("ProcessDate"))};
     });
 }
 
 QList<ClaimDeficiency> TranslateDeficiencies(const ObjectPtr& deficiencies) {
-    return LenientList<ClaimDeficiency>(deficiencies, "Defects", [](const ObjectPtr& d) {
-        ClaimDeficiency x;
-        x.Deficiency = TryText(d, "Deficiency");
-        x.Requirements = LenientList<ClaimRequirement>(d, "Requirement", [](const ObjectPtr& q) {
-            return ClaimRequirement{TryText(q, "pRequirement")};
+    return LenientList<ClaimDeficiency>(
+        deficiencies, QStringLiteral("Defects"), [](const ObjectPtr& d) {
+            ClaimDeficiency x;
+            x.Deficiency = TryText(d, QStringLiteral("Deficiency"));
+            x.Requirements = LenientList<ClaimRequirement>(
+                d, QStringLiteral("Requirement"), [](const ObjectPtr& q) {
+                    return ClaimRequirement{TryText(q, QStringLiteral("pRequirement"))};
+                });
+            return x;
         });
-        return x;
-    });
 }
 
 QList<ClaimDenialReason> TranslateDenialReasons(const ObjectPtr& denied) {
-    return LenientList<ClaimDenialReason>(denied, "Reason", [](const ObjectPtr& d) {
-        return ClaimDenialReason{TryText(d, "pReason")};
+    return LenientList<ClaimDenialReason>(denied, QStringLiteral("Reason"), [](const ObjectPtr& d) {
+        return ClaimDenialReason{TryText(d, QStringLiteral("pReason"))};
     });
 }
 
 ClaimPayment TranslateClaimPayment(const ObjectPtr& payment) {
     ClaimPayment r;
-    r.TotalClaimAmountPaid = Text(payment, "TotalClaimAmountPaid");
-    r.Payee = StrictList<ClaimPaymentPayee>(payment, "Payee", [](const ObjectPtr& p) {
-        ClaimPaymentPayee x;
-        x.voucherNo = Text(p, "voucherNo");
-        x.VoucherDate = Text(p, "VoucherDate");
-        x.CheckNo = Text(p, "CheckNo");
-        x.CheckDate = Text(p, "CheckDate");
-        x.CheckAmount = Text(p, "CheckAmount");
-        x.ClaimAmount = Text(p, "ClaimAmount");
-        x.ClaimPayeeName = Text(p, "ClaimPayeeName");
-        return x;
-    });
+    r.TotalClaimAmountPaid = Text(payment, QStringLiteral("TotalClaimAmountPaid"));
+    r.Payee =
+        StrictList<ClaimPaymentPayee>(payment, QStringLiteral("Payee"), [](const ObjectPtr& p) {
+            ClaimPaymentPayee x;
+            x.voucherNo = Text(p, QStringLiteral("voucherNo"));
+            x.VoucherDate = Text(p, QStringLiteral("VoucherDate"));
+            x.CheckNo = Text(p, QStringLiteral("CheckNo"));
+            x.CheckDate = Text(p, QStringLiteral("CheckDate"));
+            x.CheckAmount = Text(p, QStringLiteral("CheckAmount"));
+            x.ClaimAmount = Text(p, QStringLiteral("ClaimAmount"));
+            x.ClaimPayeeName = Text(p, QStringLiteral("ClaimPayeeName"));
+            return x;
+        });
     return r;
 }
 

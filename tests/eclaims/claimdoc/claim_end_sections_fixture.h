@@ -90,13 +90,17 @@ struct ClaimEndSections : WithSectionLists<HospitalFixture> {
 
 // Whole generations over main rows of the test's own.
 struct ClaimEndGeneration : WithSectionLists<WriterFixture> {
-    // The one claim of a generated preview document; null when the generation failed.
+    // The one claim of a generated preview document, which is checked against our DTD; null
+    // when the generation failed.
     platform::xml::Document document;
     platform::xml::Element generatedClaim(const ClaimRow& row) {
         useMainRows({row});
         const QString text = generate("", row.columns.value(0).second.toString(), true);
         if (text.isEmpty()) return {};
         document = platform::xml::Document::parse(text);
+        const auto valid = platform::xml::validateAgainstDtd(
+            document, testsupport::sourcePath("resources/dtd/eClaims.dtd"));
+        EXPECT_TRUE(valid.valid) << valid.joined().toStdString();
         return document.selectSingle("/eCLAIMS/eTRANSMITTAL/CLAIM");
     }
 };

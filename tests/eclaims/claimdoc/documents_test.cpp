@@ -50,11 +50,13 @@ TEST_F(Documents, TheAdmissionsOtherDocumentsAreListedAsStoredOrElseTheDefaultEn
          {{"SOA", "http://store/A1-SOA.pdf", 0, 1},
           {" soa ", "http://Store/A1-soa-2.pdf ", 0, 0},
           {"CSF", "u3", 0},
-          {"POR", "required", 1}},
+          {"POR", "required", 1},
+          {"SOA", "http://store/A1-SOA-3.pdf", 0}},
          R"(<DOCUMENTS>
               <DOCUMENT pDocumentType="SOA" pDocumentURL="http://store/A1-SOA.pdf"/>
               <DOCUMENT pDocumentType=" soa " pDocumentURL="http://Store/A1-soa-2.pdf "/>
               <DOCUMENT pDocumentType="CSF" pDocumentURL="u3"/>
+              <DOCUMENT pDocumentType="SOA" pDocumentURL="http://store/A1-SOA-3.pdf"/>
             </DOCUMENTS>)"},
     };
     for (const Case& c : cases) {

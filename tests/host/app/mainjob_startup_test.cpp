@@ -36,6 +36,11 @@ TEST_F(MainJobStartup, InstallsTheComponentFilesAndPointsEverythingAtTheRunningI
     EXPECT_FALSE(QFileInfo::exists(component + "/" + host::kInsurerKeyFile));
     EXPECT_EQ(testsupport::readFile(component + "/" + eclaims::deployment::kSettingsFileName),
               testsupport::readFile(testsupport::sourcePath("resources/eClaims.deployment.ini")));
+    // Our DTDs, which the document checks read from the component folder.
+    for (const char* dtd : {"eClaims.dtd", eclaims::kCf4DtdFile})
+        EXPECT_EQ(testsupport::readFile(component + "/" + dtd),
+                  testsupport::readFile(testsupport::sourcePath(QString("resources/dtd/") + dtd)))
+            << dtd;
 
     // The gateway, the module and the settings row all name the running insurer, which answers.
     EXPECT_EQ(eclaims::ReadGatewayEndpoint(component + "/" + eclaims::kGatewayConfigFile),

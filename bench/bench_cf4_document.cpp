@@ -1,0 +1,369 @@
+// The CF4 document of an admission with 2,000 medicine rows, added to a fresh copy of the
+// sample hospital, built in preview mode by the CF4 generator (which saves the file and has it
+// checked against our DTD), beside what a person would write by hand for the same result: the
+// same section statements run on a bare SQLite connection, every row read as texts, the same
+// tree built with libxml2 directly, saved without a declaration, then read back and checked
+// against the same DTD.
+//
+// The floor is checked to write the bytes of the module's file before anything is timed. Pairs
+// run the module and the floor back to back, alternating which goes first; the program prints
+// the median times, the median ratio module/floor with the lowest and highest pair, and whether
+// the document stays within three times its floor.
+#include <benchmark/benchmark.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/valid.h>
+#include <libxml/xmlsave.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "components/gateway.h"
+#include "eclaims/cf4doc/cf4doc.h"
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/clsUtilities.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/hospitaldb/lookups.h"
+#include "eclaims/hospitaldb/schema_setup.h"
+#include "eclaims/webservice/clsServiceFacade.h"
+#include "host/app/host_objects.h"
+#include "host/app/open_hospital.h"
+#include "host/db/hospital.h"
+#include "platform/db/db.h"
+#include "platform/os/os.h"
+#include "platform/ui/scripted_ui.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMedicines = 2000;
+constexpr int kPairs = 15;
+constexpr double kTarget = 3.0;
+const char* const kAdmission = "880001";
+const char* const kHospitalCode = "H0001";
+
+[[noreturn]] void fail(const std::string& what) {
+    std::fprintf(stderr, "bench_cf4_document: %s\n", what.c_str());
+    std::exit(1);
+}
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+        fail(sql + ": " + (error ? error : "?"));
+}
+
+// Our DTD in the source tree; a relative __FILE__ is relative to the build folder, the folder
+// above the program's.
+QString dtdSource() {
+    QFileInfo source(QStringLiteral(__FILE__));
+    if (source.isRelative())
+        source = QFileInfo(QDir(QCoreApplication::applicationDirPath() + "/..")
+                               .filePath(QStringLiteral(__FILE__)));
+    return source.dir().filePath("../resources/dtd/EpcbXmlDtd_v20.dtd");
+}
+
+// The medicine table's columns in the order of the document, and the attributes they become.
+const std::vector<std::pair<const char*, const char*>> kMedicineColumns = {
+    {"pHciCaseNo", "HciCaseNo"},
+    {"pHciTransNo", "HciTransNo"},
+    {"pDrugCode", "DrugCode"},
+    {"pGenericName", "GenericName"},
+    {"pGenericCode", "GenericCode"},
+    {"pSaltCode", "SaltCode"},
+    {"pStrengthCode", "StrengthCode"},
+    {"pFormCode", "FormCode"},
+    {"pUnitCode", "UnitCode"},
+    {"pPackageCode", "PackageCode"},
+    {"pRoute", "Route"},
+    {"pQuantity", "Quantity"},
+    {"pActualUnitPrice", "ActualUnitPrice"},
+    {"pCoPayment", "CoPayment"},
+    {"pTotalAmtPrice", "TotalAmtPrice"},
+    {"pInstructionQuantity", "InstructionQuantity"},
+    {"pInstructionStrength", "InstructionStrength"},
+    {"pInstructionFrequency", "InstructionFrequency"},
+    {"pPrescPhysician", "PrescPhysician"},
+    {"pIsApplicable", "IsApplicable"},
+    {"pDateAdded", "DateAdded"},
+    {"pModule", "Module"},
+    {"pReportStatus", "reportStatus"},
+    {"pDeficiencyRemarks", "deficiencyRemarks"},
+};
+
+struct World {
+    QTemporaryDir dir;
+    QTemporaryDir documents;
+    QTemporaryDir component;
+    host::Hospital hospital;
+    QString data() const { return QDir(dir.path()).filePath("data"); }
+
+    World() {
+        host::freshHospitalCopy(data());
+        platform::os::setSpecialFolder(platform::os::SpecialFolder::Documents, documents.path());
+        platform::os::setComponentFolder(component.path());
+        if (!QFile::copy(dtdSource(), QDir(component.path()).filePath(eclaims::kCf4DtdFile)))
+            fail("cannot install the DTD from " + dtdSource().toStdString());
+        hospital = host::openHospital(data());
+        eclaims::gQueltaUser = hospital.user;
+        eclaims::modLocalDBData::InstallLookupTables();
+        eclaims::modLocalDBNewFields::CreateUtilityTable();
+        eclaims::Utilities().LoadUtilities();
+        eclaims::ProgramSettings().LoadProgramSettings();
+        components::registerGateway();
+        eclaims::gServiceCredentials = {"BENCH_USER", "bench secret", "300571"};
+        eclaims::gEClaimsSettings.HospitalCode = kHospitalCode;
+        eclaims::gEClaimsSettings.AccreditationNumber = "H12345678";
+        eclaims::gEClaimsSettings.CertificateId = "CERT-0123456789-ABCDEFGH";
+        eclaims::gEClaimsSettings.IsEncryptXmlPayLoadData = false;
+
+        platform::db::Connection& db = *hospital.connection;
+        platform::db::Connection::Transaction tx(db);
+        db.Execute(
+            "INSERT INTO MEDICARE.tbMedCf4Header (IdNum, EmrId, HciTransmittalNumber) "
+            "VALUES (?, 'EMR-880001', 'T2612-88001')",
+            {QString(kAdmission)});
+        const char* const drugs[] = {"PARACETAMOL", "CEFTRIAXONE", "AMOXICILLIN", "OMEPRAZOLE"};
+        for (int i = 0; i < kMedicines; ++i) {
+            const QString n = QString::number(i);
+            db.Execute(
+                "INSERT INTO MEDICARE.tbMedCf4Medicine (IdNum, LineNo, HciCaseNo, HciTransNo, "
+                "DrugCode, GenericName, GenericCode, SaltCode, StrengthCode, FormCode, UnitCode, "
+                "PackageCode, Route, Quantity, ActualUnitPrice, CoPayment, TotalAmtPrice, "
+                "InstructionQuantity, InstructionStrength, InstructionFrequency, PrescPhysician, "
+                "IsApplicable, DateAdded, Module, reportStatus, deficiencyRemarks) VALUES "
+                "(?, ?, '2026880001', '2026128801', ?, ?, ?, '00000', '00000', '00000', '00000', "
+                "'00000', 'oral', ?, '12.50', '0.00', ?, '1', '500MG', 'every 4 hours', "
+                "'Dr. Reyes', 'Y', ?, 'CF4', 'U', '')",
+                {QString(kAdmission), i + 1, "DRUG" + n, QString(drugs[i % 4]),
+                 QString("G%1").arg(i % 1000, 3, 10, QChar('0')), QString::number(1 + i % 9),
+                 QString::number(12.5 * (1 + i % 9), 'f', 2),
+                 QString("2026-12-%1 08:00:00").arg(10 + i % 5)});
+        }
+        tx.commit();
+    }
+};
+
+std::string lastShown() {
+    auto* ui = dynamic_cast<platform::ui::ScriptedService*>(&platform::ui::service());
+    return ui && ui->anyShown() ? ui->last().text.toStdString() : std::string("nothing");
+}
+
+// ---- the module --------------------------------------------------------------------------
+
+QByteArray throughModule() {
+    eclaims::ePcbXml generator;
+    generator.setIdNum(kAdmission);
+    generator.setDocumentType("CF4");
+    generator.setCustomFilename("AUTO");
+    const QString text = eclaims::BuildEpcbXml(generator, true);
+    QFile f(generator.filePath());
+    if (text.isEmpty() || !generator.isSuccess() || !f.open(QIODevice::ReadOnly))
+        fail("the document was not made: " + lastShown());
+    return f.readAll();
+}
+
+// ---- the floor ---------------------------------------------------------------------------
+
+using Rows = std::vector<std::vector<QString>>;
+
+class Floor {
+  public:
+    Floor(const QString& dataFolder, QString path) : path_(std::move(path)) {
+        if (sqlite3_open(":memory:", &db_) != SQLITE_OK) fail("cannot open");
+        for (const QFileInfo& f : QDir(dataFolder).entryInfoList({"*.sqlite"}, QDir::Files))
+            exec(db_, QString("ATTACH DATABASE '%1' AS \"%2\"")
+                          .arg(f.absoluteFilePath(), f.completeBaseName())
+                          .toStdString());
+        dtdPath_ = QDir(platform::os::componentFolder())
+                       .absoluteFilePath(eclaims::kCf4DtdFile)
+                       .toUtf8()
+                       .toStdString();
+    }
+    ~Floor() { sqlite3_close(db_); }
+
+    QByteArray run() {
+        const Rows header = read(
+            "SELECT CAST((SELECT COUNT(*) FROM MEDICARE.tbMedCf4Enlistment e "
+            "WHERE e.IdNum = h.IdNum) AS TEXT) AS EnlistTotalCnt, '0' AS ProfileTotalCnt, "
+            "'0' AS SoapTotalCnt, h.EmrId AS EmrId, h.HciTransmittalNumber AS "
+            "HciTransmittalNumber FROM MEDICARE.tbMedCf4Header h WHERE h.IdNum = ?");
+        read("SELECT * FROM MEDICARE.tbMedCf4Enlistment WHERE IdNum = ? ORDER BY LineNo");
+        read("SELECT * FROM MEDICARE.tbMedCf4CourseWard WHERE IdNum = ? ORDER BY LineNo");
+        const Rows medicines =
+            read("SELECT * FROM MEDICARE.tbMedCf4Medicine WHERE IdNum = ? ORDER BY LineNo");
+        if (header.size() != 1) fail("the floor found no header");
+
+        xmlDocPtr doc = xmlNewDoc(BAD_CAST "1.0");
+        xmlNodePtr root = xmlNewDocNode(doc, nullptr, BAD_CAST "EPCB", nullptr);
+        xmlDocSetRootElement(doc, root);
+        const auto& h = header[0];
+        prop(root, "pUsername", eclaims::gServiceCredentials.UserName);
+        prop(root, "pPassword", eclaims::gServiceCredentials.Password);
+        prop(root, "pHciAccreNo", eclaims::gEClaimsSettings.AccreditationNumber);
+        prop(root, "pEnlistTotalCnt", text(h[0]));
+        prop(root, "pProfileTotalCnt", text(h[1]));
+        prop(root, "pSoapTotalCnt", text(h[2]));
+        prop(root, "pEmrId", text(h[3]));
+        prop(root, "pCertificationId", eclaims::gEClaimsSettings.CertificateId);
+        prop(root, "pHciTransmittalNumber", text(h[4]));
+        for (const char* list : {"ENLISTMENTS", "PROFILING", "SOAPS", "COURSEWARDS", "LABRESULTS"})
+            xmlNewChild(root, nullptr, BAD_CAST list, nullptr);
+        xmlNodePtr list = xmlNewChild(root, nullptr, BAD_CAST "MEDICINES", nullptr);
+        const QString prefix = QString("C") + kHospitalCode;
+        for (const auto& r : medicines) {
+            xmlNodePtr row = xmlNewChild(list, nullptr, BAD_CAST "MEDICINE", nullptr);
+            for (size_t c = 0; c < kMedicineColumns.size(); ++c) {
+                QString v = text(r[size_t(medicineIndex_[c])]);
+                if (c < 2) v = prefix + v;
+                if (c == 20) v = v.left(10);
+                prop(row, kMedicineColumns[c].first, v);
+            }
+        }
+
+        xmlBufferPtr buf = xmlBufferCreate();
+        xmlSaveCtxtPtr save = xmlSaveToBuffer(buf, "UTF-8", XML_SAVE_NO_DECL);
+        xmlSaveDoc(save, doc);
+        xmlSaveClose(save);
+        QByteArray out(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
+        xmlBufferFree(buf);
+        xmlFreeDoc(doc);
+        FILE* f = std::fopen(path_.toLocal8Bit().constData(), "wb");
+        if (!f || std::fwrite(out.constData(), 1, size_t(out.size()), f) != size_t(out.size()))
+            fail("the floor cannot write its file");
+        std::fclose(f);
+
+        // The check of the saved file against the DTD.
+        xmlDocPtr saved = xmlReadFile(path_.toLocal8Bit().constData(), nullptr, XML_PARSE_NONET);
+        xmlDtdPtr dtd = xmlParseDTD(nullptr, BAD_CAST dtdPath_.c_str());
+        xmlValidCtxtPtr v = xmlNewValidCtxt();
+        const int valid = saved && dtd && v ? xmlValidateDtd(v, saved, dtd) : 0;
+        xmlFreeValidCtxt(v);
+        xmlFreeDtd(dtd);
+        xmlFreeDoc(saved);
+        if (!valid) fail("the floor's document is not valid");
+        return out;
+    }
+
+  private:
+    static QString text(const QString& v) { return v.trimmed().toUpper(); }
+    static void prop(xmlNodePtr n, const char* name, const QString& value) {
+        xmlNewProp(n, BAD_CAST name, BAD_CAST value.toUtf8().constData());
+    }
+    Rows read(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &st, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db_));
+        sqlite3_bind_text(st, 1, kAdmission, -1, SQLITE_STATIC);
+        const int n = sqlite3_column_count(st);
+        if (std::string(sql).find("tbMedCf4Medicine") != std::string::npos &&
+            medicineIndex_.empty()) {
+            for (const auto& [attribute, column] : kMedicineColumns)
+                for (int c = 0; c < n; ++c)
+                    if (QString(sqlite3_column_name(st, c)).compare(column, Qt::CaseInsensitive) ==
+                        0)
+                        medicineIndex_.push_back(c);
+            if (medicineIndex_.size() != kMedicineColumns.size()) fail("a medicine column lacks");
+        }
+        Rows out;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<QString> row;
+            row.reserve(size_t(n));
+            for (int c = 0; c < n; ++c)
+                row.push_back(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                      sqlite3_column_bytes(st, c)));
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    std::string dtdPath_;
+    std::vector<int> medicineIndex_;
+};
+
+struct Result {
+    double module = 0, floor = 0, median = 0, low = 0, high = 0;
+    qsizetype bytes = 0;
+} gResult;
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void Cf4Document(benchmark::State& state) {
+    platform::ui::ScopedScriptedUi ui;
+    std::fprintf(stderr, "making a hospital with an admission of %d medicines...\n", kMedicines);
+    World w;
+    platform::os::setClock(QDateTime(QDate(2026, 12, 19), QTime(9, 0)));
+
+    const QByteArray expected = throughModule();
+    if (ui->anyShown()) fail("the generation said: " + ui->last().text.toStdString());
+    Floor floor(w.data(), QDir(w.documents.path()).filePath("floor.xml"));
+    if (floor.run() != expected) fail("the floor's file is not the module's");
+
+    const auto time = [](auto&& f) {
+        const auto s = Clock::now();
+        benchmark::DoNotOptimize(f());
+        return std::chrono::duration<double>(Clock::now() - s).count();
+    };
+    std::vector<double> ratios, modules, floors;
+    for (auto _ : state) {
+        double m = 0, f = 0;
+        if (ratios.size() % 2 == 0) {
+            m = time([&] { return throughModule(); });
+            f = time([&] { return floor.run(); });
+        } else {
+            f = time([&] { return floor.run(); });
+            m = time([&] { return throughModule(); });
+        }
+        state.SetIterationTime(m);
+        ratios.push_back(m / f);
+        modules.push_back(m);
+        floors.push_back(f);
+    }
+    gResult.module = median(modules);
+    gResult.floor = median(floors);
+    gResult.median = median(ratios);
+    gResult.low = *std::min_element(ratios.begin(), ratios.end());
+    gResult.high = *std::max_element(ratios.begin(), ratios.end());
+    gResult.bytes = expected.size();
+    state.counters["ratio"] = gResult.median;
+    platform::os::setClock(QDateTime());
+    eclaims::gServiceFacade.reset();
+    eclaims::gQueltaUser.reset();
+}
+
+BENCHMARK(Cf4Document)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const bool within = gResult.median <= kTarget;
+    std::printf(
+        "\nCF4 document of %d medicines (%lld bytes):\n"
+        "  module %.1f ms, floor %.1f ms; module / floor: median %.2f (min %.2f, max %.2f)\n"
+        "  target: at most %.1f times the floor: %s\n",
+        kMedicines, static_cast<long long>(gResult.bytes), gResult.module * 1000,
+        gResult.floor * 1000, gResult.median, gResult.low, gResult.high, kTarget,
+        within ? "met" : "NOT met");
+    benchmark::Shutdown();
+    return 0;
+}
