@@ -163,26 +163,34 @@ bool frmEligibilityCheck::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const int key = mcu::KeyAsciiOf(*static_cast<QKeyEvent*>(event));
     if (key != 13) return false;
+    // A look-up run by Enter is followed by the Enter's own move to the next control, made
+    // here: the Enter goes no further, so that it cannot press a button the look-up gave the
+    // focus to.
     bool consumed = false;
+    bool moveOn = false;
     Guarded([&] {
         if (watched == txtMemInfo[0]) {
-            if (txtMemInfo[0]->text().isEmpty()) {
-                cmdMemPIN_Click();  // then the shared filter's Enter moves on
-            } else {
+            consumed = true;
+            if (!txtMemInfo[0]->text().isEmpty()) {
                 txtMemInfo[3]->setFocus();
-                consumed = true;
+                return;
             }
+            moveOn = true;
+            cmdMemPIN_Click();
         } else if (watched == txtMemInfo[7]) {
+            consumed = moveOn = true;
             cmdZipCode_Click();
         } else if (watched == txtEmployerInfo[0]) {
-            if (EmployerText(0).isEmpty()) {
-                cmdEmployerSearch_Click();
-            } else {
+            consumed = true;
+            if (!EmployerText(0).isEmpty()) {
                 txtEmployerInfo[1]->setFocus();
-                consumed = true;
+                return;
             }
+            moveOn = true;
+            cmdEmployerSearch_Click();
         }
     });
+    if (moveOn) moveFocusOn();
     return consumed;
 }
 
