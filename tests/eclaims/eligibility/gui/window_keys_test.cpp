@@ -75,6 +75,7 @@ TEST_F(EligibilityKeys, AFailedCheckShowsItsMessageOrMovesTheFocus) {
 TEST_F(EligibilityKeys, TheWaitFrameIsCentredWhileShownAndParkedAfter) {
     frmEligibilityCheck& w = load(QString());
     testsupport::showActive(w);
+    EXPECT_FALSE(testsupport::saveScreenshot(&w, "eligibility_no_admission").isEmpty());
     w.ShowWaitFrame();
     EXPECT_FALSE(testsupport::saveScreenshot(&w, "eligibility_wait").isEmpty());
     EXPECT_LE(std::abs(w.fraWait->geometry().center().x() - w.rect().center().x()), 1);

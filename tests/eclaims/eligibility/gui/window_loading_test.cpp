@@ -1,9 +1,11 @@
 // The eligibility window over the sample hospital: what loading puts in the boxes, the modes
 // by admission, switch, linked mode and rights, and the handlers of its lists and boxes.
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include "eclaims/common/modUtils.h"
+#include "eclaims/eligibility/gui/install.h"
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/patients.h"
 #include "eligibility_fixture.h"
@@ -239,6 +241,24 @@ TEST_F(EligibilityWindow, EmptyingTheZipBoxEmptiesTownAndProvinceAtTheNextKey) {
     QTest::keyClick(w.txtMemInfo[5], Qt::Key_A);
     EXPECT_EQ(w.txtMemInfo[8]->text(), "");
     EXPECT_EQ(w.txtMemInfo[9]->text(), "");
+}
+
+TEST_F(EligibilityWindow, TheTypedOpenerAndTheNamedOneOpenTheWindowForTheAdmission) {
+    eclaims::InstallEligibilityWindows();
+    const auto uninstall = qScopeGuard([] { eclaims::UninstallEligibilityWindows(); });
+    const QString idNum = sampleAdmission();
+    QStringList seen;
+    testsupport::whenOpened<frmEligibilityCheck>(sandbox, [&](frmEligibilityCheck& w) {
+        seen << w.IdNumber + "|" + w.PPCode() + "|" + w.PPDescription() + "|" +
+                    (w.isLoaded() && !w.txtMemInfo[0]->text().isEmpty() ? "loaded" : "empty");
+        w.cmdExit->click();
+    });
+    eclaims::EligibilityCheckWindow.Open({idNum, QString(), QString()});
+    eclaims::OpenWindow("frmEligibilityCheck",
+                        {{"IdNumber", idNum}, {"PPCode", "PP01"}, {"PPDescription", "FRACTURE"}});
+    EXPECT_EQ(seen, (QStringList{idNum + "|||loaded", idNum + "|PP01|FRACTURE|loaded"}));
+    // Each opening loads a window of its own, released after it closed.
+    EXPECT_FALSE(frmEligibilityCheck::exists());
 }
 
 }  // namespace
