@@ -57,6 +57,15 @@ TEST_F(EligibilityKeys, EnterInThePinZipAndPenBoxes) {
     w.txtMemInfo[3]->clear();
     QTest::keyClicks(w.txtMemInfo[3], "cruz");
     EXPECT_EQ(w.txtMemInfo[3]->text(), "CRUZ");
+    // The lists take typing too, upper-cased, without choosing an entry.
+    w.cmbPatientIs->setFocus();
+    w.cmbPatientIs->lineEdit()->clear();
+    QTest::keyClicks(w.cmbPatientIs, "chi");
+    EXPECT_EQ(w.cmbPatientIs->currentText().left(3), "CHI");
+    EXPECT_EQ(w.cmbPatientIs->currentIndex(), 0);
+    // The two web-service links show the hand pointer.
+    EXPECT_EQ(w.lblForgotPin->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w.lblSearchEmployer->cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(EligibilityKeys, AFailedCheckShowsItsMessageOrMovesTheFocus) {
