@@ -2,6 +2,7 @@
 
 #include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/claimdoc/gui/install.h"
+#include "eclaims/dataentry/gui/install.h"
 #include "eclaims/eligibility/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
@@ -25,6 +26,7 @@ void InstallShellWindows() {
 void InstallModuleWindows() {
     InstallWebServiceWindows();
     InstallClaimDocumentWindows();
+    InstallDataEntryWindows();
     InstallEligibilityWindows();
     InstallShellWindows();
     InstallClaimDocumentBuilder();
@@ -33,6 +35,7 @@ void InstallModuleWindows() {
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
     UninstallClaimDocumentWindows();
+    UninstallDataEntryWindows();
     UninstallEligibilityWindows();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
