@@ -70,8 +70,10 @@ class HostMember : public eclaims::IMedicareMember {
         for (const QString& c : rs.columns()) values_[c] = unescaped(rs, c);
         const QDateTime born = platform::os::parseDateTime(rs.text("BirthDate"));
         values_["BirthDate"] = born.isValid() ? born.date().toString("MM/dd/yyyy") : QString();
+        // The member's employer record follows the member (empty when the host does not know
+        // the employer).
         QString employer = values_.value("EmployerNum");
-        if (!employer_->Search(employer)) employer_->Search(employer = QString());
+        employer_->Search(employer);
         return true;
     }
     QString MemberNumber() const override { return values_.value("MemberNumber"); }

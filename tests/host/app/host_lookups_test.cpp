@@ -35,8 +35,8 @@ struct HostLookups : ::testing::Test {
             dialog->accept();
         });
     }
-    QString first(const QString& sql) {
-        auto rs = hospital.connection->OpenClient(sql);
+    QString first(const QString& sql, const platform::db::Params& params = {}) {
+        auto rs = hospital.connection->OpenClient(sql, params);
         return rs.eof() ? QString() : rs.value(0).toString();
     }
 };
@@ -61,8 +61,7 @@ TEST_F(HostLookups, APickListGivesTheChosenRowsKeyAndNothingOnCancel) {
 
     pick(0);
     const QString member = hospital.memberList->ShowList("", "1");
-    EXPECT_EQ(first(QString("SELECT MemberType FROM MEDICARE.tbMedMember WHERE MemberNumber = '%1'")
-                        .arg(member)),
+    EXPECT_EQ(first("SELECT MemberType FROM MEDICARE.tbMedMember WHERE MemberNumber = ?", {member}),
               "1");
     pick(0);
     EXPECT_FALSE(hospital.employerList->ShowList().isEmpty());
