@@ -142,6 +142,22 @@ TEST_F(EligibilityWindow, APatientProblemMakesTheWindowTallerAndShowsTheProblemB
     EXPECT_FALSE(testsupport::saveScreenshot(&w, "eligibility_problem").isEmpty());
 }
 
+TEST_F(EligibilityWindow, UnderPatientRegistrationTheTimesShowTheAdmissionsTimesOfDay) {
+    const QString idNum = sampleAdmission();
+    EXPECT_TRUE(load(idNum).dpAdmTime->isHidden());
+    turnOn(eclaims::PatientRegistrationSwitch);
+    frmEligibilityCheck& w = load(idNum);
+    EXPECT_FALSE(w.dpAdmTime->isHidden());
+    EXPECT_FALSE(w.dpDcrTime->isHidden());
+    EXPECT_EQ(w.dpAdmTime->time(),
+              platform::os::parseDateTime(db::GetForm1PatientInfo(idNum).Confinement.AdmissionDate)
+                  .time());
+    // Still read-only until the patient is edited.
+    EXPECT_FALSE(w.dtpAdmitted->isEnabled());
+    EXPECT_FALSE(w.dpAdmTime->isEnabled());
+    EXPECT_FALSE(testsupport::saveScreenshot(&w, "eligibility_registration").isEmpty());
+}
+
 // Final, Edit and Save by admission, switch, linked mode and rights. The rights hold in linked
 // mode too.
 TEST_F(EligibilityWindow, TheModesByAdmissionSwitchLinkedModeAndRights) {
