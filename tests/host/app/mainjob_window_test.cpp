@@ -65,9 +65,10 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actEncryptionTool->trigger();
     job->hospital().user->setCheckusersettings(true);
     window->actSettings->trigger();
+    window->actMigrationImport->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
               (QStringList{"frmEligibilityCheck", "frmXML", "frmCaseRateSearch", "frmEncrypt",
-                           "frmEClaimSettings"}));
+                           "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();
