@@ -11,6 +11,7 @@
 #include "host/db/sampledata.h"
 #include "host/db/sampledata_cf4.h"
 #include "host/db/sampledata_claimdoc.h"
+#include "host/db/sampledata_eligibility.h"
 #include "host/db/sampledata_packages.h"
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
@@ -58,6 +59,8 @@ const std::vector<Step>& steps() {
         {"z-benefit claims", fillZBenefitClaims},
         {"cf4 records", fillCf4Records},
         {"unsent batches", fillUnsentBatches},
+        {"places", fillPlaces},
+        {"hemodialysis register", fillHemodialysisRegister},
     };
     return kSteps;
 }
