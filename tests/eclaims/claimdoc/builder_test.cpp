@@ -67,10 +67,14 @@ TEST_F(Builder, ThePreviewOptionDecidesWhoWritesTheFile) {
     EXPECT_TRUE(QFileInfo::exists(b.filePath()));
 }
 
-TEST_F(Builder, TheOtherDocumentsAreNotMadeByThisBuilder) {
+// The other documents are their generators' own: a CF4 document without its data fails there,
+// shown once, and the builder passes the empty text on.
+TEST_F(Builder, TheOtherDocumentsAreMadeByTheirGenerators) {
     clsXMLBuilder b;
-    EXPECT_THROW(b.GenerateCf4Xml("1001", "CF4"), components::AutomationError);
-    EXPECT_THROW(b.GenerateESOAXml("1001", "SOA"), components::AutomationError);
+    EXPECT_EQ(b.GenerateCf4Xml("1001", "CF4"), "");
+    EXPECT_FALSE(b.IsCf4Success());
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().text, "No CF4 data were found for the admission 1001.");
 }
 
 TEST_F(Builder, TheCf5CheckMakesOneWrittenGenerationThroughTheInstalledBuilder) {
