@@ -93,4 +93,32 @@ TEST_F(Builder, TheCf5CheckMakesOneWrittenGenerationThroughTheInstalledBuilder) 
     EXPECT_FALSE(ui().anyShown()) << ui().last().text;
 }
 
+// A CF5 generation saves its own file and, through its DTD check, has the claim document of the
+// admission written by the gateway and compared.
+TEST_F(Builder, ACf5GenerationAlsoWritesTheClaimDocumentThroughTheGateway) {
+    useMainRows({claimRow("1001")});
+    gateway->answer("ValidateCF5XmlToDtd", "");
+    eclaims::InstallClaimDocumentBuilder();
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedCf5DrgClaim (IdNum, LineNo, ClaimNumber, PrimaryCode) "
+        "VALUES ('1001', 1, 'CLM-1001', 'J18.9')");
+    clsXMLBuilder b;
+    b.setIsXmlForPreview(true);
+    b.setCustomFilename("AUTO");
+    const QString text = b.GenerateCF5Xml("1001", "CF5");
+    ASSERT_FALSE(text.isEmpty()) << ui().last().text;
+    EXPECT_TRUE(b.isCF5Success()) << ui().last().text;
+    EXPECT_TRUE(QFileInfo::exists(b.filePath()));
+    EXPECT_TRUE(QFileInfo(b.filePath()).fileName().startsWith("CF51001_AUTO_"));
+    const auto files = gatewayFiles();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].second.startsWith("<eCLAIMS"));
+    EXPECT_EQ(gateway->argsOf("ValidateCF5XmlToDtd").value(0).toString(), b.filePath());
+    EXPECT_TRUE(files[0].second.contains("pClaimNumber=\"CLM-1001\""));
+    EXPECT_TRUE(gateway->argsOf("ValidateCF5XmlToDtd")
+                    .value(2)
+                    .toString()
+                    .contains("pClaimNumber=\"CLM-1001\""));
+}
+
 }  // namespace
