@@ -17,6 +17,7 @@
 #include "host/db/sampledata_settings.h"
 #include "host/db/sampledata_soa.h"
 #include "host/db/sampledata_transmission.h"
+#include "host/db/sampledata_unsent.h"
 #include "host/db/sampledata_zbenefit.h"
 
 namespace host {
@@ -60,6 +61,7 @@ const std::vector<Step>& steps() {
         {"z-benefit claims", fillZBenefitClaims},
         {"cf4 records", fillCf4Records},
         {"soa records", fillSoaRecords},
+        {"unsent batches", fillUnsentBatches},
     };
     return kSteps;
 }

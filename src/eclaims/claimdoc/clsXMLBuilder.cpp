@@ -6,6 +6,7 @@
 
 #include "eclaims/cf4doc/cf4doc.h"
 #include "eclaims/claimdoc/claimdoc.h"
+#include "eclaims/claimdoc/eClaimsXMLMigrate.h"
 #include "eclaims/claimdoc/eClaimsXml.h"
 #include "eclaims/documents/documents.h"
 #include "eclaims/soadoc/soadoc.h"
@@ -71,6 +72,22 @@ QString clsXMLBuilder::GenerateRequiredDocumentsXml(const QString& idNum) {
 QString clsXMLBuilder::GenerateMemberAssignmentXml() {
     MemAssignmentXml generator;
     return BuildMemberAssignmentXml(generator, true);
+}
+
+QString clsXMLBuilder::GenerateExportXmlByTransmittal(const QString& transmittalNo,
+                                                      qint16 memberType) {
+    auto writer = std::make_unique<eClaimsXMLMigrate>();
+    writer->setMemberType(memberType);
+    const QString text = writer->BuildExportXml(transmittalNo, QString(), isXmlForPreview_);
+    filePath_ = writer->filePath();
+    return text;
+}
+
+QString clsXMLBuilder::GenerateExportXmlByClaim(const QString& idNum) {
+    auto writer = std::make_unique<eClaimsXMLMigrate>();
+    const QString text = writer->BuildExportXml(QString(), idNum, isXmlForPreview_);
+    filePath_ = writer->filePath();
+    return text;
 }
 
 void InstallClaimDocumentBuilder() {
