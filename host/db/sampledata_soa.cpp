@@ -96,13 +96,14 @@ void fillSoaRecords(Context& ctx, Rng& rng) {
                  money(QString(item.price).toDouble() * quantity)});
         }
 
-        // The first one was billed under two DRG claims.
+        // The first one was billed under two DRG claims, both of the admission's claim (the
+        // claim document numbers it "CLM-" and the admission number).
         if (written != 1) continue;
         ctx.db.Execute(
             "INSERT INTO MEDICARE.tbMedCf5DrgClaim (IdNum, LineNo, ClaimNumber, PrimaryCode, "
             "NewBornAdmWeight, Remarks) VALUES (?, 1, ?, 'J18.9', NULL, 'pneumonia'), "
             "(?, 2, ?, 'E86', NULL, 'dehydration')",
-            {id, "CN" + id + "01", id, "CN" + id + "02"});
+            {id, "CLM-" + id, id, "CLM-" + id});
         ctx.db.Execute(
             "INSERT INTO MEDICARE.tbMedCf5SecondaryDiag (IdNum, LineNo, SecondaryCode, Remarks) "
             "VALUES (?, 1, 'E86', 'moderate'), (?, 2, 'I10', '')",

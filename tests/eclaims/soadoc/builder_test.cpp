@@ -21,6 +21,7 @@ struct BuilderMembers : testsupport::SoaFixture {
 };
 
 TEST_F(BuilderMembers, TheEsoaMemberNamesTheFileAndCopiesItsResults) {
+    EXPECT_TRUE(builder.GenerationError().isEmpty());
     const QString text = builder.GenerateESOAXml("123456", "ESA");
     ASSERT_FALSE(text.isEmpty()) << ui().last().text;
     EXPECT_EQ(builder.filePath(),

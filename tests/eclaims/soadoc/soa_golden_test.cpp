@@ -53,8 +53,7 @@ TEST_F(SoaSampleHospital, TheSampleAdmissionsGiveValidDocuments) {
             EXPECT_EQ(doc.select(QString("//%1/SummaryOfFee").arg(category)).size(), 1u);
     }
     const QString cf5Admission = scalar("SELECT IdNum FROM MEDICARE.tbMedCf5DrgClaim LIMIT 1");
-    claimLog->text = "<eCLAIMS><CLAIM pClaimNumber=\"CN" + cf5Admission +
-                     "01\"/><CLAIM pClaimNumber=\"CN" + cf5Admission + "02\"/></eCLAIMS>";
+    claimLog->text = "<eCLAIMS><CLAIM pClaimNumber=\"CLM-" + cf5Admission + "\"/></eCLAIMS>";
     const QString text = buildCf5(true, cf5Admission);
     ASSERT_FALSE(text.isEmpty()) << ui().last().text;
     EXPECT_TRUE(cf5->isCF5Success()) << ui().last().text;
