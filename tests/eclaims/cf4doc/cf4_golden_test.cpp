@@ -1,7 +1,8 @@
 // CF4 documents from rows of the test's own, one golden folder a case: "claim" names the
-// admission, rows.sql writes its CF4 rows (and its has-suffix flags). Every document is also
-// checked against our CF4 DTD. When a section changes what it writes, regenerate the expected
-// documents (see support/golden.h) and review the difference.
+// admission, rows.sql writes its CF4 rows (and its has-suffix flags), errors.txt (optional)
+// holds the lines its checks must report. Every document is also checked against our CF4 DTD. When
+// a section changes what it writes, regenerate the expected documents (see support/golden.h) and
+// review the difference.
 
 #include "eclaims/cf4doc/cf4_fixture.h"
 #include "support/golden.h"
@@ -17,7 +18,18 @@ TEST_P(Cf4Golden, TheRowsGiveTheExpectedDocument) {
     if (!c.rowsSql.isEmpty()) conn->ExecuteScript(c.rowsSql);
     const QString text = build(true, c.input.value("claim"));
     ASSERT_FALSE(text.isEmpty()) << ui().last().text;
-    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    // errors.txt, when the case has one: the lines of the failed checks in document order,
+    // shown at the end of the build.
+    QFile errors(c.folder + "/errors.txt");
+    if (errors.open(QIODevice::ReadOnly)) {
+        QStringList expected = QString::fromUtf8(errors.readAll()).split('\n');
+        while (!expected.isEmpty() && expected.last().isEmpty()) expected.removeLast();
+        EXPECT_EQ(errorLines(), expected);
+        EXPECT_EQ(ui().last().text, generator->GenerationError());
+        EXPECT_FALSE(generator->isSuccess());
+    } else {
+        EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    }
     const QStringList differences = testsupport::compareWithGolden(c, text);
     EXPECT_TRUE(differences.isEmpty()) << differences.join("\n").toStdString();
     const auto valid = validate(text);
