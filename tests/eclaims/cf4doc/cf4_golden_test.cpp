@@ -45,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, Cf4Golden,
 
 using Cf4SampleHospital = testsupport::Cf4Fixture;
 
-// The sample hospital's CF4 data: every admission with a header gives a valid document, and
-// one of them has no rows at all.
+// The sample hospital's CF4 data: every admission with a header gives a valid document, one of
+// them has no rows at all and one has two profiles, three consultations and three results.
 TEST_F(Cf4SampleHospital, EveryAdmissionWithCf4DataGivesAValidDocument) {
     const QStringList admissions = rows("SELECT IdNum FROM MEDICARE.tbMedCf4Header ORDER BY IdNum");
     ASSERT_GE(admissions.size(), 2);
-    int empty = 0;
+    int empty = 0, full = 0;
     for (const QString& idNum : admissions) {
         const QString text = build(true, idNum);
         ASSERT_FALSE(text.isEmpty()) << idNum << ": " << ui().last().text;
@@ -58,8 +58,14 @@ TEST_F(Cf4SampleHospital, EveryAdmissionWithCf4DataGivesAValidDocument) {
         EXPECT_TRUE(validate(text).valid) << validate(text).joined();
         const auto doc = platform::xml::Document::parse(text);
         if (doc.select("/EPCB/*/*").empty()) ++empty;
+        if (doc.select("/EPCB/PROFILING/PROFILE").size() == 2 &&
+            doc.select("/EPCB/SOAPS/SOAP").size() == 3 &&
+            doc.select("/EPCB/LABRESULTS/LABRESULT[3]/FBS").size() == 1 &&
+            doc.select("/EPCB/PROFILING/PROFILE/PEMISC").size() == 4)
+            ++full;
     }
     EXPECT_EQ(empty, 1);
+    EXPECT_EQ(full, 1);
 }
 
 }  // namespace
