@@ -141,7 +141,7 @@ const QDate kMeasuresWrittenFrom(2021, 3, 1);
 // missing value or one that is no date leaves the rule undecidable: the build ends.
 QDate MeasuresCheckedFrom() {
     const QString text = Utilities().Value(QString::fromLatin1(Cf4RuleDateUtility));
-    const QDate day = QDate::fromString(text.trimmed(), QStringLiteral("MM/dd/yyyy"));
+    const QDate day = modUtils::ParseDateText(text).date();
     if (!day.isValid())
         throw std::runtime_error(
             QStringLiteral("The utility value %1 must be a date (mm/dd/yyyy), not '%2'.")

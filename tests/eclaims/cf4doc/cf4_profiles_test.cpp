@@ -88,6 +88,15 @@ TEST_F(Cf4Profiles, HeightAndWeightAreWrittenAndCheckedByTheAdmissionDate) {
          "55",
          {"Incorrect value for Height : '1.60 M' [[Number Only]]"}},
         {"", "01/01/2021", "", "", "", "", {}},
+        // The rule date is read month first, with or without leading zeros.
+        {"2021-02-15 10:00:00",
+         "1/1/2021",
+         "",
+         "55",
+         "",
+         "",
+         {"Incorrect value for Height : [[Cannot be blank]]",
+          "Incorrect value for Height : '' [[Number Only]]"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.admission) + " / " + c.ruleDate + " / " +
