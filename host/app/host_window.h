@@ -34,6 +34,7 @@ class HostWindow : public QMainWindow {
     QAction* actPatientRegistration = nullptr;
     QAction* actXmlGenerator = nullptr;
     QAction* actSubmission = nullptr;
+    QAction* actMigrationImport = nullptr;
     QAction* actClaimStatus = nullptr;
     QAction* actVoucherDetails = nullptr;
     QAction* actSupportingDocuments = nullptr;

@@ -269,8 +269,8 @@ QString mainColumns() {
     return cols.join(", ");
 }
 
-QString mainStatement(const QString& where) {
-    return "SELECT " + mainColumns() +
+QString mainStatement(const QString& where, const QString& moreColumns = QString()) {
+    return "SELECT " + mainColumns() + moreColumns +
            " FROM MEDICARE.tbMedPatient p "
            "LEFT JOIN MEDICARE.tbMedRelationship r ON r.IDNum = p.IdNum "
            "LEFT JOIN MEDICARE.tbMedMember mm ON mm.MemberNumber = r.MemberNumber "
@@ -298,6 +298,28 @@ Recordset patientXml(Connection& db, const Params& p) {
 Recordset individualXml(Connection& db, const Params& p) {
     proc::expectParams("MedicRep_IndividualXML", p, 1);
     static const QString kSql = mainStatement("p.IdNum = ?");
+    return db.OpenClient(kSql, {proc::text(p, 0)});
+}
+
+// The export's main rows carry the claim's series number too: that of its newest upload
+// receipt, NULL for a claim never acknowledged.
+const char* const kSeriesColumn =
+    ", (SELECT ec.ClaimSeriesLhio FROM MEDICARE.tbMedElectronicClaims ec "
+    "WHERE ec.IdNum = p.IdNum ORDER BY ec.TransDate DESC LIMIT 1) AS ClaimSeriesLhio";
+
+// MedicRep_Patient_Migrate_XML (transmittal number, member-type code): as MedicRep_PatientXML.
+Recordset patientMigrateXml(Connection& db, const Params& p) {
+    proc::expectParams("MedicRep_Patient_Migrate_XML", p, 2);
+    static const QString kSql =
+        mainStatement("p.TransmittalNum = ? AND (? = '0' OR p.MemberType = ?)", kSeriesColumn);
+    const QString type = proc::text(p, 1).trimmed();
+    return db.OpenClient(kSql, {proc::text(p, 0), type, type});
+}
+
+// MedicRep_Individual_Migrate_XML (admission number): as MedicRep_IndividualXML.
+Recordset individualMigrateXml(Connection& db, const Params& p) {
+    proc::expectParams("MedicRep_Individual_Migrate_XML", p, 1);
+    static const QString kSql = mainStatement("p.IdNum = ?", kSeriesColumn);
     return db.OpenClient(kSql, {proc::text(p, 0)});
 }
 
@@ -372,6 +394,9 @@ void registerClaimDocumentProcedures(Connection& db) {
         db.RegisterProcedure(QString("MedicRep_IndividualXML") + suffix, individualXml);
         db.RegisterProcedure(QString("MedicRep_PatientXML_Multiple") + suffix, patientXmlMultiple);
     }
+    db.RegisterProcedure("MedicRep_Patient_Migrate_XML", patientMigrateXml);
+    db.RegisterProcedure("MedicRep_Individual_Migrate_XML", individualMigrateXml);
+    registerClaimImportProcedures(db);
 }
 
 }  // namespace host

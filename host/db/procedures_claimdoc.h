@@ -10,5 +10,8 @@ class Connection;
 namespace host {
 
 void registerClaimDocumentProcedures(platform::db::Connection& db);
+// The claim import of a migration file and the list of the claims it took over
+// (procedures_migration.cpp).
+void registerClaimImportProcedures(platform::db::Connection& db);
 
 }  // namespace host

@@ -461,9 +461,12 @@ QString encrypt(const QString& key, const QString& xml) {
     if (!ok) fail(QStringLiteral("Payload encryption failed in the cipher."));
 
     // The fixed fields are written around the Base64 text, which holds nothing JSON escapes.
+    // The payload's kind (docMimeType) is written without blanks and is no part of the
+    // associated data: the migration export may rename it without breaking the seal.
     const QByteArray head =
         QStringLiteral(
-            "{\"version\":%1,\"kdf\":\"%2\",\"iterations\":%3,\"cipher\":\"%4\",\"salt\":\"%5\","
+            "{\"version\":%1,\"kdf\":\"%2\",\"iterations\":%3,\"cipher\":\"%4\","
+            "\"docMimeType\":\"text/xml\",\"salt\":\"%5\","
             "\"iv\":\"%6\",\"tag\":\"%7\",\"ciphertext\":\"")
             .arg(kVersion)
             .arg(QLatin1String(kKdf))

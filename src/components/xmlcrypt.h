@@ -3,11 +3,12 @@
 //
 // The envelope is a small JSON text:
 //   {"version":1,"kdf":"PBKDF2-HMAC-SHA256","iterations":N,"cipher":"AES-256-GCM",
-//    "salt":"..","iv":"..","tag":"..","ciphertext":".."}
+//    "docMimeType":"text/xml","salt":"..","iv":"..","tag":"..","ciphertext":".."}
 // with the binary fields in Base64. The key is derived from the password and a random salt drawn
 // once per process (so each pass phrase is derived once, and remembered by salt when reading);
 // every envelope has a fresh nonce. AES-256-GCM authenticates the text and the envelope's header,
-// so a wrong password or an altered envelope is detected and never yields garbage. Any JSON text
+// so a wrong password or an altered envelope is detected and never yields garbage; docMimeType
+// only names the payload's kind and is not authenticated. Any JSON text
 // of that object is read, whatever its field order, spacing or escapes.
 
 #include <QString>

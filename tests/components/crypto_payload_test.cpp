@@ -75,6 +75,16 @@ TEST(PayloadEncryption, EnvelopeIsJsonWithTheProcessSaltAFreshIvAndNoPlainText) 
     EXPECT_NE(ja["ciphertext"], jb["ciphertext"]);
 }
 
+TEST(PayloadEncryption, EnvelopeNamesItsPayloadKindOutsideTheSeal) {
+    const QString envelope = xmlcrypt::encrypt(QStringLiteral("k"), QStringLiteral("<A/>"));
+    EXPECT_EQ(envelope.count(QLatin1String("\"docMimeType\":\"text/xml\"")), 1);
+    // Renamed as the migration export does, the envelope still opens.
+    QString renamed = envelope;
+    renamed.replace(QLatin1String("\"docMimeType\":\"text/xml\""),
+                    QLatin1String("\"docMimeType\":\"application/xml\""));
+    EXPECT_EQ(xmlcrypt::decrypt(QStringLiteral("k"), renamed), QStringLiteral("<A/>"));
+}
+
 // An envelope written by the earlier writer (a fresh salt each, keys in alphabetical order).
 const char kStoredEnvelope[] =
     R"({"cipher":"AES-256-GCM","ciphertext":"SDAiB6xgjsrGEFk69lDk++c1GrZULaO4oh2YO67FLZhntX2b6Z7D)"

@@ -29,6 +29,11 @@ class clsXMLBuilder : public IClaimDocumentBuilder {
                                             qint16 memberType) override;
     // The claim document of the admission idNum.
     QString GenerateEClaimsXmlByClaim(const QString& idNum) override;
+    // The migration file of every claim of a transmittal of one member type (its code), or
+    // of the admission idNum: the plain export document, the file at filePath().
+    QString GenerateExportXmlByTransmittal(const QString& transmittalNo,
+                                           qint16 memberType) override;
+    QString GenerateExportXmlByClaim(const QString& idNum) override;
 
   private:
     QString filePath_;

@@ -36,32 +36,15 @@ QString SlashDate(const QVariant& value) {
 QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString& idNum,
                                     bool preview) {
     try {
-        const QString folder = platform::os::specialFolder(platform::os::SpecialFolder::Documents);
+        const QString folder = OutputFolder();
 
         doc_ = platform::xml::Document();
         platform::xml::Element root = doc_.createRoot("eCLAIMS");
 
-        // The main query and the file name; a transmittal number means a batch, whatever the
-        // admission number says.
-        const bool standAlone = StandAlone();
-        const QString today = platform::os::today().toString("MMddyyyy");
-        QString procedure;
-        platform::db::Params params;
-        QString fileName;
-        if (!transmittalNo.isEmpty()) {
-            procedure = standAlone ? "MEDICARE..MedicRep_PatientXML_StandAlone"
-                                   : "MEDICARE..MedicRep_PatientXML";
-            params = {transmittalNo, QString::number(memberType_)};
-            fileName = transmittalNo + today + ".xml";
-        } else {
-            procedure = standAlone ? "MEDICARE..MedicRep_IndividualXML_StandAlone"
-                                   : "MEDICARE..MedicRep_IndividualXML";
-            params = {idNum};
-            fileName = idNum + today + ".xml";
-        }
-        mainStatement_ = procedure;
-        for (const QVariant& p : params) mainStatement_ += " '" + p.toString() + "'";
-        main_ = modLocalDBData::Db().CallProcedure(procedure, params);
+        const MainQuery query = ChooseMainQuery(transmittalNo, idNum);
+        mainStatement_ = query.procedure;
+        for (const QVariant& p : query.params) mainStatement_ += " '" + p.toString() + "'";
+        main_ = modLocalDBData::Db().CallProcedure(query.procedure, query.params);
 
         if (main_.eof()) {
             platform::ui::information(kNoRowMessage);
@@ -69,9 +52,9 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
             return QString();
         }
 
-        // The header, from the first row. A preview never carries the password.
+        // The header, from the first row.
         SetAttribute(root, "pUserName", gServiceCredentials.UserName);
-        SetAttribute(root, "pUserPassword", preview ? QString() : gServiceCredentials.Password);
+        SetAttribute(root, "pUserPassword", HeaderPassword(preview));
         SetAttribute(root, "pHospitalCode", gServiceCredentials.HospitalCode);
         SetAttribute(root, "pHospitalEmail", gEClaimsSettings.HospitalEmail);
         platform::xml::Element transmittal = AddElement(root, "eTRANSMITTAL");
@@ -89,6 +72,7 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
             SetAttribute(claim, "pPhilhealthClaimType", Col("PhilhealthClaimType"));
             SetAttribute(claim, "pPatientType", Col("PatientType"));
             SetAttribute(claim, "pIsEmergency", Col("IsEmergency"));
+            WriteClaimAttributes(claim);
 
             WriteCf1(claim);
             platform::xml::Element cf2 = WriteCf2(claim);
@@ -119,22 +103,59 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
         }
         main_ = platform::db::Recordset();
 
-        const QString path = platform::os::joinPath(folder, platform::os::safeFileName(fileName));
-        filePath_ = path;
-        const QString text = doc_.toString(false, false);
-        if (preview) {
-            doc_.save(path, false);
-        } else {
-            // The text goes to the insurer with the password; the file kept in the documents
-            // folder (plain when payload encryption is off) never holds it.
-            root.setAttribute("pUserPassword", QString());
-            ServiceFacade().WriteXmlToFile(path, doc_.toString(false, false));
-        }
+        const QString text = DocumentText();
+        SaveDocument(root,
+                     platform::os::joinPath(folder, platform::os::safeFileName(query.fileName)),
+                     text, preview);
         return text;
     } catch (...) {
         main_ = platform::db::Recordset();
         platform::ui::critical(modLocalDBData::DescribeException(std::current_exception()));
         return QString();
+    }
+}
+
+QString eClaimsXml::OutputFolder() {
+    return platform::os::specialFolder(platform::os::SpecialFolder::Documents);
+}
+
+eClaimsXml::MainQuery eClaimsXml::ChooseMainQuery(const QString& transmittalNo,
+                                                  const QString& idNum) {
+    // A transmittal number means a batch, whatever the admission number says.
+    const bool standAlone = StandAlone();
+    const QString today = platform::os::today().toString("MMddyyyy");
+    if (!transmittalNo.isEmpty())
+        return {standAlone ? "MEDICARE..MedicRep_PatientXML_StandAlone"
+                           : "MEDICARE..MedicRep_PatientXML",
+                {transmittalNo, QString::number(memberType_)},
+                transmittalNo + today + ".xml"};
+    return {standAlone ? "MEDICARE..MedicRep_IndividualXML_StandAlone"
+                       : "MEDICARE..MedicRep_IndividualXML",
+            {idNum},
+            idNum + today + ".xml"};
+}
+
+QString eClaimsXml::HeaderPassword(bool preview) const {
+    // A preview never carries the password.
+    return preview ? QString() : gServiceCredentials.Password;
+}
+
+void eClaimsXml::WriteClaimAttributes(platform::xml::Element) {}
+
+QString eClaimsXml::DocumentText() {
+    return doc_.toString(false, false);
+}
+
+void eClaimsXml::SaveDocument(platform::xml::Element root, const QString& path, const QString&,
+                              bool preview) {
+    filePath_ = path;
+    if (preview) {
+        doc_.save(path, false);
+    } else {
+        // The text goes to the insurer with the password; the file kept in the documents
+        // folder (plain when payload encryption is off) never holds it.
+        root.setAttribute("pUserPassword", QString());
+        ServiceFacade().WriteXmlToFile(path, doc_.toString(false, false));
     }
 }
 

@@ -70,6 +70,31 @@ class eClaimsXml {
     void WriteCf3Old(platform::xml::Element cf3);
 
   protected:
+    // The frame's hooks, which the export writer of the migration file overrides; the
+    // defaults make the submission document.
+    struct MainQuery {
+        QString procedure;
+        platform::db::Params params;
+        QString fileName;  // the file's name in OutputFolder()
+    };
+    // The folder of the file, asked first of all. Default: the user's documents folder.
+    virtual QString OutputFolder();
+    // The main procedure, its arguments and the file name. Default: the claim document's
+    // procedures (their "_StandAlone" variants while StandAloneSwitch is on), the key and
+    // today's date, ".xml".
+    virtual MainQuery ChooseMainQuery(const QString& transmittalNo, const QString& idNum);
+    // The value of pUserPassword. Default: "" in a preview, the password otherwise.
+    virtual QString HeaderPassword(bool preview) const;
+    // Attributes of CLAIM after the five the frame writes. Default: none.
+    virtual void WriteClaimAttributes(platform::xml::Element claim);
+    // The finished document's text. Default: the document's own serialisation.
+    virtual QString DocumentText();
+    // Writes the finished document, whose text is `text`, to `path` (OutputFolder() and the
+    // file name) and sets filePath_. Default: a preview is saved plainly; otherwise the
+    // gateway's file writer writes it without the password.
+    virtual void SaveDocument(platform::xml::Element root, const QString& path, const QString& text,
+                              bool preview);
+
     // Steps of one claim that the frame runs before the section writers.
     void PrepareClaimNames();
     void WriteCf1(platform::xml::Element claim);

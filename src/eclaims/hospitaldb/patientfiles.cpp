@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
@@ -38,10 +39,11 @@ QByteArray readWhole(const QString& path) {
     return bytes;
 }
 
-// Writes the stored file's bytes to the Dump folder. False when the table holds no file of
-// that name for the patient: nothing is written then. Throws.
+// Writes the stored file's bytes to the Dump folder (and gives them in `written` when asked).
+// False when the table holds no file of that name for the patient: nothing is written then.
+// Throws.
 bool exportToDump(const QString& FileName, const QString& HospNum, const QString& DatabaseName,
-                  const QString& TableName) {
+                  const QString& TableName, QByteArray* written = nullptr) {
     const QString path = DumpFilePath(FileName);
     Connection& db = Db();
     Recordset rs = db.OpenServer(QString("SELECT FileData FROM %1 WHERE HospNum = ? AND "
@@ -53,10 +55,24 @@ bool exportToDump(const QString& FileName, const QString& HospNum, const QString
     if (!QFileInfo(DumpFolder()).isDir())
         throw FileError(
             QString("Write to file failed: the folder %1 does not exist").arg(DumpFolder()));
-    // Written aside and moved over the old copy only when complete.
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw FileError(QString("Write to file failed: %1 (%2)").arg(path, out.errorString()));
+    // Written aside and moved over the old copy only when complete. A copy is made again from
+    // the store whenever it is needed, so it is not forced to disk (an export copies many
+    // megabytes this way).
+    const QString aside = path + ".part";
+    QFile out(aside);
+    const bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    out.write(bytes) == bytes.size() && out.flush();
+    const QString error = out.errorString();
+    out.close();
+    if (!ok || std::rename(QFile::encodeName(aside).constData(),
+                           QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(aside);
+        throw FileError(QString("Write to file failed: %1 (%2)")
+                            .arg(path, ok ? QString("the copy "
+                                                    "cannot replace the old one")
+                                          : error));
+    }
+    if (written) *written = bytes;
     return true;
 }
 
@@ -178,18 +194,27 @@ QStringList GetRawFileNames(const QString& IdNum) {
         {IdNum}, [](const Recordset& rs) { return rs.text("RawFileName"); });
 }
 
-QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum) {
+namespace {
+
+// Creates the Dump folder when missing; its failure passes to the caller.
+void MakeDumpFolder() {
     if (!QDir().mkpath(DumpFolder()))
         throw FileError(
             QString("Path not found: the folder %1 cannot be created").arg(DumpFolder()));
-    return LoadList<SupportingDocumentRecord>(
-        "SELECT DISTINCT P.FileData AS FileData, P.FileType AS FileType, "
-        "P.FileName AS FileName, P.HospNum AS HospNum, S.DatabaseName AS DatabaseName, "
-        "S.TableName AS TableName "
-        "FROM Patient_Files.tbPatientEClaimsDocs P "
-        "LEFT JOIN MEDICARE.tbMedSupportingDocuments S ON S.IdNum = P.IDNum "
-        "WHERE P.IDNum = ?",
-        {IdNum}, [](const Recordset& rs) {
+}
+
+QList<SupportingDocumentRecord> ReadAdmissionDocumentsForMigration(const QString& IdNum) {
+    return ReadList<SupportingDocumentRecord>(
+        Db().OpenClient(
+            // The bytes are read once, by the copy into the Dump folder.
+            "SELECT DISTINCT P.FileType AS FileType, "
+            "P.FileName AS FileName, P.HospNum AS HospNum, S.DatabaseName AS DatabaseName, "
+            "S.TableName AS TableName "
+            "FROM Patient_Files.tbPatientEClaimsDocs P "
+            "LEFT JOIN MEDICARE.tbMedSupportingDocuments S ON S.IdNum = P.IDNum "
+            "WHERE P.IDNum = ?",
+            {IdNum}),
+        [](const Recordset& rs) {
             SupportingDocumentRecord d;
             d.FileName = rs.text("FileName");
             d.MimeType =
@@ -202,14 +227,37 @@ QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString&
             if (QFileInfo::exists(path) && !QFile::remove(path))
                 throw FileError(
                     QString("The old copy %1 in the Dump folder could not be removed").arg(path));
+            QByteArray bytes;
             if (!exportToDump(d.FileName, rs.text("HospNum"), rs.text("DatabaseName"),
-                              rs.text("TableName")))
+                              rs.text("TableName"), &bytes))
                 throw FileError(
                     QString("The file \"%1\" is not stored in %2.%3.")
                         .arg(d.FileName, rs.text("DatabaseName"), rs.text("TableName")));
-            d.Content = EncodeFileToBase64(DumpFilePath(d.FileName));
+            // The copy holds exactly these bytes (it is committed whole or not at all).
+            d.Content = platform::xml::toBase64(bytes);
             return d;
         });
+}
+
+}  // namespace
+
+QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum) {
+    MakeDumpFolder();
+    return Guarded<QList<SupportingDocumentRecord>>(
+        [&] { return ReadAdmissionDocumentsForMigration(IdNum); });
+}
+
+QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum,
+                                                                  QString& failure) {
+    failure.clear();
+    MakeDumpFolder();
+    try {
+        return ReadAdmissionDocumentsForMigration(IdNum);
+    } catch (...) {
+        failure = DescribeException(std::current_exception());
+        if (failure.isEmpty()) failure = QStringLiteral("Unknown error");
+        return {};
+    }
 }
 
 QString EncodeFileToBase64(const QString& Path) {

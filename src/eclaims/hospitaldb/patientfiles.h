@@ -61,6 +61,11 @@ QStringList GetRawFileNames(const QString& IdNum);
 // the caller). A file that table lacks is an error naming the file, never an older copy of
 // the Dump folder. A failure part-way gives an empty list.
 QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum);
+// The same list for a caller that must tell a failed read from an admission without files:
+// nothing is shown; after a failure part-way the list is empty and `failure` holds its
+// description, otherwise `failure` is "". The Dump folder's creation still fails to the caller.
+QList<SupportingDocumentRecord> GetAdmissionDocumentsForMigration(const QString& IdNum,
+                                                                  QString& failure);
 // The Base64 text of a file's bytes. Errors pass to the caller.
 QString EncodeFileToBase64(const QString& Path);
 

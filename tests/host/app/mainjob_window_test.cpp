@@ -64,8 +64,9 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actEncryptionTool->trigger();
     job->hospital().user->setCheckusersettings(true);
     window->actSettings->trigger();
-    EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmXML", "frmCaseRateSearch", "frmEncrypt", "frmEClaimSettings"}));
+    window->actMigrationImport->trigger();
+    EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmXML", "frmCaseRateSearch", "frmEncrypt",
+                                                  "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

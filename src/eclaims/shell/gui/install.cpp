@@ -2,6 +2,7 @@
 
 #include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/claimdoc/gui/install.h"
+#include "eclaims/dataentry/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/shell.h"
@@ -24,6 +25,7 @@ void InstallShellWindows() {
 void InstallModuleWindows() {
     InstallWebServiceWindows();
     InstallClaimDocumentWindows();
+    InstallDataEntryWindows();
     InstallShellWindows();
     InstallClaimDocumentBuilder();
 }
@@ -31,6 +33,7 @@ void InstallModuleWindows() {
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
     UninstallClaimDocumentWindows();
+    UninstallDataEntryWindows();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();

@@ -110,6 +110,7 @@ void frmCaseRateSearch::select() {
     const int row = grdCaseRateList->Row();
     for (int i = 0; i < kResultTexts; ++i)
         result_[i] = row >= 1 ? grdCaseRateList->TextMatrix(row, i + 1) : QString();
+    Selected_ = true;
     accept();
 }
 
@@ -121,7 +122,7 @@ frmCaseRateSearch::Choice frmCaseRateSearch::Open(qint16 SearchType, const QStri
     w.setKeyWords(KeyWords);
     w.cmdAction[kSelect]->setVisible(!viewOnly);
     w.ShowModal();
-    return {w.result(), w.IsCancelled()};
+    return {w.result(), w.IsCancelled(), w.Selected()};
 }
 
 }  // namespace eclaims

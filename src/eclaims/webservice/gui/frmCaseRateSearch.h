@@ -42,6 +42,8 @@ class frmCaseRateSearch : public ModalWindow, public SharedWindow<frmCaseRateSea
     // Read after the window has closed.
     QStringList result() const { return result_; }
     bool IsCancelled() const { return IsCancelled_; }
+    // Whether Select closed the window.
+    bool Selected() const { return Selected_; }
     // The last answer of the search.
     const CaseRateSearchResult& searchAnswer() const { return answer_; }
 
@@ -55,6 +57,7 @@ class frmCaseRateSearch : public ModalWindow, public SharedWindow<frmCaseRateSea
     struct Choice {
         QStringList result;  // kResultTexts texts, all empty when nothing was selected
         bool IsCancelled = false;
+        bool Selected = false;  // closed by Select (not by Cancel or the close box)
     };
     // Opens the window modally with the given search and releases it after it has closed.
     // viewOnly hides Select (the window is only looked at). A load that fails reaches the
@@ -83,6 +86,7 @@ class frmCaseRateSearch : public ModalWindow, public SharedWindow<frmCaseRateSea
     CaseRateSearchResult answer_;
     QStringList result_;
     bool IsCancelled_ = false;
+    bool Selected_ = false;
 };
 
 }  // namespace eclaims

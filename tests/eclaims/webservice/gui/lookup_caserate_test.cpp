@@ -144,22 +144,23 @@ TEST_F(CaseRateWindow, TheOpenerReadsTheChosenLineOrNothing) {
         std::function<void(frmCaseRateSearch&)> script;
         QStringList result;
         bool cancelled;
+        bool selected;  // closed by Select
     } cases[] = {
         {"Select on the second line",
          [](frmCaseRateSearch& w) {
              w.grdCaseRateList->setRow(2);
              w.cmdAction[frmCaseRateSearch::kSelect]->click();
          },
-         secondLine, false},
+         secondLine, false, true},
         {"Select on the trailing blank row",
          [](frmCaseRateSearch& w) {
              w.grdCaseRateList->setRow(w.grdCaseRateList->Rows() - 1);
              w.cmdAction_Click(frmCaseRateSearch::kSelect);
          },
-         kNoChoice, false},
+         kNoChoice, false, true},
         {"Cancel", [](frmCaseRateSearch& w) { w.cmdAction[frmCaseRateSearch::kCancel]->click(); },
-         kNoChoice, true},
-        {"the close box", [](frmCaseRateSearch& w) { w.close(); }, kNoChoice, false},
+         kNoChoice, true, false},
+        {"the close box", [](frmCaseRateSearch& w) { w.close(); }, kNoChoice, false, false},
     };
     for (const auto& c : cases) {
         bool closed = false;
@@ -172,6 +173,7 @@ TEST_F(CaseRateWindow, TheOpenerReadsTheChosenLineOrNothing) {
         EXPECT_TRUE(closed) << c.what;
         EXPECT_EQ(choice.result, c.result) << c.what;
         EXPECT_EQ(choice.IsCancelled, c.cancelled) << c.what;
+        EXPECT_EQ(choice.Selected, c.selected) << c.what;
         EXPECT_FALSE(frmCaseRateSearch::exists()) << c.what << ": released";
     }
 

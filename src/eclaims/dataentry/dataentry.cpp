@@ -1,0 +1,7 @@
+#include "eclaims/dataentry/dataentry.h"
+
+namespace eclaims {
+
+WindowSlot<DataEntryInput, NoWindowData> DataEntryWindow("frmDataEntry");
+
+}  // namespace eclaims
