@@ -28,6 +28,9 @@ namespace insurer {
 struct ServiceOptions {
     int inquiriesPerStep = 1;
     std::function<QDateTime()> clock;  // empty: the real clock
+    // The first this many asks for a ticket's claim map find it not ready yet: its mappings
+    // carry no claim number and no series.
+    int unreadyMapAsks = 0;
 };
 
 class ClaimsService {

@@ -122,8 +122,9 @@ struct ClaimsService::State {
     ServiceOptions options;
     std::mutex mutex;
 
-    std::map<QString, Claim> claims;      // by series number
-    std::map<QString, Receipt> receipts;  // by ticket
+    std::map<QString, Claim> claims;         // by series number
+    std::map<QString, Receipt> receipts;     // by ticket
+    mutable std::map<QString, int> mapAsks;  // by ticket, since the service started
     qint64 nextClaim = 1, nextTicket = 1, nextTracking = 1, nextVoucher = 1, nextCheque = 1;
 
     QDateTime now() const { return options.clock ? options.clock() : QDateTime::currentDateTime(); }

@@ -193,6 +193,7 @@ QByteArray ClaimsService::State::uploadedClaimsMap(const Request& r, const Accou
         throw Fault(QStringLiteral("NO UPLOAD WITH RECEIPT TICKET NUMBER \"%1\" WAS FOUND.")
                         .arg(r.arg("ReceiptTicketNumber")));
     const Receipt& receipt = it->second;
+    const bool ready = ++mapAsks[receipt.ticket] > options.unreadyMapAsks;
     Document reply = components::gateway::answerReply();
     Element a = reply.root().appendChild("ElectronicConfirmationResponse");
     a.setAttribute("ReceiptTicketNumber", receipt.ticket);
@@ -204,14 +205,14 @@ QByteArray ClaimsService::State::uploadedClaimsMap(const Request& r, const Accou
         auto c = claims.find(series);
         if (c == claims.end()) continue;
         Element x = a.appendChild("Mapping");
-        x.setAttribute("ClaimNumber", c->second.claimNumber);
+        x.setAttribute("ClaimNumber", ready ? c->second.claimNumber : QString());
         x.setAttribute("patientlastname", c->second.lastName);
         x.setAttribute("patientfirstname", c->second.firstName);
         x.setAttribute("PatientMiddleName", c->second.middleName);
         x.setAttribute("patientSuffix", c->second.suffix);
         x.setAttribute("AdmissionDate", dashDate(c->second.admission));
         x.setAttribute("DischargeDate", dashDate(c->second.discharge));
-        x.setAttribute("ClaimSeriesLhio", c->second.series);
+        x.setAttribute("ClaimSeriesLhio", ready ? c->second.series : QString());
     }
     return reply.toUtf8();
 }

@@ -15,6 +15,7 @@
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
 #include "host/db/sampledata_transmission.h"
+#include "host/db/sampledata_unsent.h"
 #include "host/db/sampledata_zbenefit.h"
 
 namespace host {
@@ -56,6 +57,7 @@ const std::vector<Step>& steps() {
         {"maternity records", fillMaternityRecords},
         {"z-benefit claims", fillZBenefitClaims},
         {"cf4 records", fillCf4Records},
+        {"unsent batches", fillUnsentBatches},
     };
     return kSteps;
 }

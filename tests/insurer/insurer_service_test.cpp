@@ -241,6 +241,26 @@ TEST_F(Insurer, UploadGivesAReceiptAndASeriesNumberPerClaim) {
                  AutomationError);
 }
 
+TEST_F(Insurer, AMapCanBeLeftUnreadyForItsFirstAsks) {
+    server_.reset();
+    server_ = std::make_unique<insurer::Server>(stateFolder(),
+                                                insurer::ServiceOptions{1, [] { return kNow; }, 2});
+    server_->start();
+    ASSERT_TRUE(
+        insurer::writeGatewayConfig(sandbox_.componentFolder(), server_->endpointAddress()));
+    const QString ticket = text(ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}),
+                                "ReceiptTicketNumber");
+    for (int i = 0; i < 2; ++i) {
+        const QList<ObjectPtr> mapping = list(ask("GetUploadedClaimsMap", {ticket}), "Mapping");
+        ASSERT_EQ(mapping.size(), 1);
+        EXPECT_EQ(text(mapping[0], "ClaimNumber"), "") << i;
+        EXPECT_EQ(text(mapping[0], "ClaimSeriesLhio"), "") << i;
+    }
+    const QList<ObjectPtr> mapping = list(ask("GetUploadedClaimsMap", {ticket}), "Mapping");
+    EXPECT_EQ(text(mapping[0], "ClaimNumber"), "C1");
+    EXPECT_EQ(text(mapping[0], "ClaimSeriesLhio").size(), 12);
+}
+
 TEST_F(Insurer, UploadOfAnotherHospitalsOrABrokenDocumentIsRefused) {
     for (const QString& doc : {claimDocument({{"C1", "190512345678"}}, "H92000456"),
                                QString("<eCLAIMS><eTRANSMITTAL>"), QString("<OTHER/>"),

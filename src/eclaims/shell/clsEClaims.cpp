@@ -17,6 +17,7 @@
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/webservice.h"
 #include "platform/os/os.h"
@@ -174,7 +175,7 @@ void clsEClaims::OpeneClaimsXMLGenerator(const QString& MedicareType, const QStr
 }
 
 void clsEClaims::OpenElectronicClaimSubmission() {
-    OpenWindow("frmElectronicClaimSubmission");
+    ClaimSubmissionWindow.Open();
 }
 
 void clsEClaims::OpenClaimStatus() {

@@ -42,7 +42,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         const char* window;
     } notYet[] = {
         {window->actVoucherDetails, "frmVoucherDetails"},
-        {window->actSubmission, "frmElectronicClaimSubmission"},
         {window->actClaimStatus, "frmClaimsInquiry"},
         {window->actPatientRegistration, "frmPatientDataEntry"},
         {window->actEligibilityCheck, "frmEligibilityCheck"},
@@ -60,13 +59,15 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actXmlGenerator->trigger();
     EXPECT_EQ(asked.size(), 3);  // and the member type
     EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    window->actSubmission->trigger();
     window->actCaseRateSearch->trigger();
     window->actEncryptionTool->trigger();
     job->hospital().user->setCheckusersettings(true);
     window->actSettings->trigger();
     window->actMigrationImport->trigger();
-    EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmXML", "frmCaseRateSearch", "frmEncrypt",
-                                                  "frmEClaimSettings", "frmMigrate"}));
+    EXPECT_EQ(sandbox.modal().ran(),
+              (QStringList{"frmXML", "frmElectronicClaimSubmission", "frmCaseRateSearch",
+                           "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

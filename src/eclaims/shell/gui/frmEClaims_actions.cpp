@@ -10,6 +10,7 @@
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/patients.h"
 #include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/ui/top_level_window.h"
 #include "platform/ui/ui.h"
@@ -82,7 +83,7 @@ void frmEClaims::cmdAction_Click(int Index) {
     // 5. The windows that work on no particular admission.
     switch (Index) {
         case kSubmission:
-            OpenWindow("frmElectronicClaimSubmission");
+            ClaimSubmissionWindow.Open();
             break;
         case kInquiry:
             OpenWindow("frmClaimsInquiry");

@@ -5,7 +5,10 @@
 #include "eclaims/dataentry/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
+#include "eclaims/shell/gui/frmVerificationPrompt.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/transmission/gui/install.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/gui/install.h"
 
@@ -25,6 +28,8 @@ void InstallShellWindows() {
 void InstallModuleWindows() {
     InstallWebServiceWindows();
     InstallClaimDocumentWindows();
+    InstallTransmissionWindows();
+    SubmissionVerificationPrompt.Install(&VerifySubmission);
     InstallDataEntryWindows();
     InstallShellWindows();
     InstallClaimDocumentBuilder();
@@ -33,6 +38,8 @@ void InstallModuleWindows() {
 void UninstallModuleWindows() {
     UninstallWebServiceWindows();
     UninstallClaimDocumentWindows();
+    UninstallTransmissionWindows();
+    SubmissionVerificationPrompt.Uninstall();
     UninstallDataEntryWindows();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "eclaims/shell/gui/mainwindow_fixture.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/ui/top_level_window.h"
 
@@ -19,9 +20,10 @@ using testsupport::kTestDay;
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
         for (const char* name :
-             {"frmEligibilityCheck", "frmSupportingDocuments", "frmElectronicClaimSubmission",
-              "frmClaimsInquiry", "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
+             {"frmEligibilityCheck", "frmSupportingDocuments", "frmClaimsInquiry",
+              "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
             windows.add(name);
+        windows.add(eclaims::ClaimSubmissionWindow);
     }
     void addProblem(const QString& idNum, const QString& code, const QString& description) {
         conn->Execute("INSERT INTO BUILD_FILE.tbPatientProblem (PPCode, Description) VALUES (?, ?)",
@@ -109,7 +111,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
     } cases[] = {
         {[&] { w.cmdAction_Click(frmEClaims::kEligibility); }, "frmEligibilityCheck"},
         {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
-        {[&] { w.cmdAction_Click(frmEClaims::kSubmission); }, "frmElectronicClaimSubmission"},
         {[&] { w.cmdAction_Click(frmEClaims::kInquiry); }, "frmClaimsInquiry"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},

@@ -9,6 +9,7 @@
 #include "eclaims/shell/gui/install.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 
@@ -49,7 +50,6 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
         {[&] { module.AddPatient(); }, "frmPatientDataEntry"},
         {[&] { module.OpenEligibilityCheck("880001"); }, "frmEligibilityCheck"},
         {[&] { module.OpenEligibilityCheck(); }, "frmPatientDataEntry"},
-        {[&] { module.OpenElectronicClaimSubmission(); }, "frmElectronicClaimSubmission"},
         {[&] { module.OpenClaimStatus(); }, "frmClaimsInquiry"},
     };
     for (const auto& c : cases) {
@@ -71,7 +71,7 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
 TEST_F(Openers, TheOpenersHandTheirWindowsWhatTheHostGave) {
     windows.add("frmSupportingDocuments");
     windows.add("frmVoucherDetails");
-    windows.add("frmElectronicClaimSubmission");
+    windows.add(eclaims::ClaimSubmissionWindow);
     windows.add("frmClaimsInquiry");
     standInXmlWindow();
     module.OpenSupportingDocuments("880001");

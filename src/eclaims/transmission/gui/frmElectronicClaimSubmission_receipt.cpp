@@ -1,0 +1,62 @@
+// The receipt frame and "Get Uploaded Claim Series Lhio": the stored receipt of the chosen
+// claim as text, and the claim series of a claim whose receipt was stored before the insurer
+// had mapped it.
+
+#include "eclaims/hospitaldb/supportingdocs.h"
+#include "eclaims/hospitaldb/transmissions.h"
+#include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
+#include "eclaims/transmission/transmission.h"
+#include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/widgets/window_common.h"
+
+namespace eclaims {
+
+namespace db = modLocalDBData;
+
+void frmElectronicClaimSubmission::ShowReceipt(const QString& IdNum, bool FromClaims) {
+    CurrentReceipt_ = db::GetStoredClaimResponse(IdNum, FromClaims);
+    DisplayReceipt(CurrentReceipt_);
+}
+
+void frmElectronicClaimSubmission::DisplayReceipt(const ElectronicReceipt& receipt) {
+    setReceiptText(
+        eclaims::ReceiptText(receipt, grdClaimList->TextMatrix(grdClaimList->Row(), kClaimSeries)));
+}
+
+bool frmElectronicClaimSubmission::StoreMappedSeries(const QString& IdNum, const QString& series) {
+    db::UpdateClaimSeries(IdNum, series);
+    if (!db::GetClaimSeriesOfAdmission(IdNum).isEmpty()) return true;
+    // No transmitted-claim row yet: it is made from the stored receipt.
+    const ElectronicReceipt stored = db::GetStoredClaimResponse(IdNum, false);
+    if (!db::SaveTransmittedClaim(IdNum, stored.HospitalTransmittalNo,
+                                  stored.TransmissionControlNumber, stored.TransmissionDate,
+                                  stored.TransmissionTime, stored.ReceiptTicketNumber, series,
+                                  stored.xml))
+        return false;
+    db::MarkDocumentsSubmitted(IdNum, false);
+    return true;
+}
+
+void frmElectronicClaimSubmission::cmdClaimMapping_Click() {
+    WaitScope wait(*fraWait);
+    const int row = grdClaimList->Row();
+    const QString idNum = grdClaimList->TextMatrix(row, kAdmission);
+    const UploadedClaimsMap map =
+        ServiceFacade().GetUploadedClaimsMap(CurrentReceipt_.ReceiptTicketNumber);
+    if (map.Mapping.isEmpty()) return;
+    // Not mapped yet: the button stays for a later try.
+    if (map.Mapping[0].ClaimNumber.isEmpty()) return;
+    for (const UploadedClaimMapping& mapping : map.Mapping) {
+        if (!ClaimNumberNames(mapping.ClaimNumber, idNum)) continue;
+        // A refused store leaves the claim pending, its row without a series and the button
+        // enabled, as the database holds it.
+        if (!StoreMappedSeries(idNum, mapping.ClaimSeriesLhio)) continue;
+        grdClaimList->setTextMatrix(row, kClaimSeries, mapping.ClaimSeriesLhio);
+        UpdateClaimCounters();
+        cmdClaimMapping->setEnabled(false);
+        grdClaimList->setRow(row);
+        ShowReceipt(idNum, !mapping.ClaimSeriesLhio.isEmpty());
+    }
+}
+
+}  // namespace eclaims

@@ -1,0 +1,19 @@
+#include "eclaims/transmission/gui/install.h"
+
+#include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
+#include "eclaims/transmission/transmission.h"
+
+namespace eclaims {
+
+void InstallTransmissionWindows() {
+    ClaimSubmissionWindow.Install([](const NoWindowData&) {
+        frmElectronicClaimSubmission::Open();
+        return NoWindowData{};
+    });
+}
+
+void UninstallTransmissionWindows() {
+    ClaimSubmissionWindow.Uninstall();
+}
+
+}  // namespace eclaims
