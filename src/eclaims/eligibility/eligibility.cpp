@@ -1,5 +1,7 @@
 #include "eclaims/eligibility/eligibility.h"
 
+#include <QDate>
+
 #include "eclaims/common/modUtils.h"
 
 namespace eclaims {
@@ -15,11 +17,38 @@ QStringList ProblemRow(const PatientProblem& p) {
     return {QString(), p.IdNum, p.PPCode, p.ProblemDescription, p.StartDate + " - " + p.EndDate};
 }
 
+namespace {
+
+// The master's birth dates come as "MM/dd/yyyy": those are rearranged by hand, so that a long
+// list is not parsed date by date; any other text goes the general way.
+QString dashBirthDate(const QString& text) {
+    const auto digits = [&](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (!text[i].isDigit()) return -1;
+            value = value * 10 + text[i].digitValue();
+        }
+        return value;
+    };
+    if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+        const int m = digits(0, 2), d = digits(3, 2), y = digits(6, 4);
+        if (m >= 0 && d >= 0 && y >= 0 && QDate(y, m, d).isValid()) {
+            QString out = text;
+            out[2] = '-';
+            out[5] = '-';
+            return out;
+        }
+    }
+    return modUtils::FormatDashDate(text);
+}
+
+}  // namespace
+
 QStringList PatientListRow(const PatientInfo& p, int i) {
     const Person& n = p.Patient;
     return {QString::number(i + 1), p.HospNum,
             modUtils::BuildFullName(n.FirstName, n.MiddleName, n.LastName, n.Suffix),
-            modUtils::FormatDashDate(n.BirthDate), modUtils::SexCodeToName(n.Sex)};
+            dashBirthDate(n.BirthDate), modUtils::SexCodeToName(n.Sex)};
 }
 
 PatientInfo PickPatient(const QList<PatientInfo>& found, const QString& HospNum) {

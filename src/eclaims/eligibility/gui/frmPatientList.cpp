@@ -51,9 +51,11 @@ void frmPatientList::SearchPatients() {
     // A failed read has shown its message and gives no patients.
     Found = modLocalDBData::SearchPatientMaster(txtPatInfo[0]->text(), txtPatInfo[1]->text(),
                                                 txtPatInfo[2]->text());
+    QList<QStringList> rows;
+    rows.reserve(Found.size());
+    for (int i = 0; i < Found.size(); ++i) rows << PatientListRow(Found[i], i);
     grdPatientList->setRedraw(false);
-    for (int i = 0; i < Found.size(); ++i)
-        grdPatientList->appendLookupRow(PatientListRow(Found[i], i));
+    grdPatientList->appendLookupRows(rows);
     grdPatientList->setRedraw(true);
     grdPatientList->setRow(1);
 }
