@@ -86,6 +86,9 @@ TEST_F(EligibilityCall, AFinalCallShowsTheAnswerLogsFirstAndLocksInitial) {
     EXPECT_EQ(logActions().first(), "GO-CALL");
     EXPECT_TRUE(scalar("SELECT Description FROM MEDICARE.tbMedEClaimsUserLogs")
                     .endsWith("callType: True "));
+    w.show();
+    EXPECT_FALSE(testsupport::saveScreenshot(&w, "eligibility_after_final_call").isEmpty());
+    w.hide();
 
     // The boxes made the answer's names, then a patient first name typed otherwise: only that
     // one is listed.
