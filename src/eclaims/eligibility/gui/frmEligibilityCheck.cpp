@@ -370,11 +370,13 @@ void frmEligibilityCheck::LoadAdmissionData() {
     // 7. The request as loaded.
     BuildRequest();
 
-    // 8-9. The stored answer, shown as after a call, and the texts of its QR code.
+    // 8-10. The stored answer, shown as after a call, and the texts of its QR code.
     Result = db::GetStoredEligibilityResponse(IdNumber, memberNumber, PPCode_);
     ShowResult();
     txtIDkey->setText(IdNumber);
     txtQRCode->setText(Result.ReferenceNo);
+    // 10. The picture made anew from the text when the admission has a QR row.
+    if (HasQrRow()) GenerateQrImage();
 }
 
 void frmEligibilityCheck::SetPatientEditable(bool enable) {

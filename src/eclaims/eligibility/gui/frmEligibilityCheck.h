@@ -125,6 +125,17 @@ class frmEligibilityCheck : public ModalWindow, public SharedWindow<frmEligibili
     // The update; False after showing its failure.
     bool UpdatePatient();
 
+    // ---- the QR code ----
+    // The bitmap of the text in txtQRCode written and shown; False after showing the failure.
+    bool GenerateQrImage();
+    // The QR row of txtIDkey added or updated with the last bitmap. Failures throw.
+    void SaveQrCode();
+    // Whether the QR row of txtTable, txtReport and txtIDkey exists.
+    bool HasQrRow() const;
+    // Where the bitmap of a text goes.
+    static QString QrFilePath(const QString& text);
+    QString QrImagePath;
+
     // Opens the window modally for the admission and releases it after it has closed.
     static void Open(const EligibilityCheckInput& input);
 

@@ -7,6 +7,7 @@
 #include "eclaims/hospitaldb/userlog.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/online_check.h"
+#include "eclaims/widgets/modal_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/ui/ui.h"
 
@@ -35,6 +36,8 @@ void frmEligibilityCheck::cmdCheck_Click() {
 
     txtIDkey->setText(IdNumber);
     txtQRCode->setText(Result.ReferenceNo);
+    // A failing QR row is reported and the comparison still runs.
+    if (GenerateQrImage()) Guarded([this] { SaveQrCode(); });
     ShowDiscrepancies();
 }
 

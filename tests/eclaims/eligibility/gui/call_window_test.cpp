@@ -2,13 +2,17 @@
 // on loopback: the answer shown, the log line first, the Final lock, and a call that brings no
 // answer keeping the answer that is shown.
 
+#include <QFile>
+#include <QFileInfo>
 #include "components/components.h"
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/hospitaldb/userlog.h"
+
 #include "eligibility_fixture.h"
 #include "host/app/insurer_link.h"
 #include "platform/os/datetime.h"
+#include "platform/os/os.h"
 #include "support/insurer.h"
 
 namespace {
@@ -241,6 +245,59 @@ TEST_F(EligibilityCall, CloseAfterACallAsksAndYesSavesNoDoesNot) {
     ui().clear();
     w.cmdExit_Click();
     EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(EligibilityCall, EachCallKeepsTheQrRowOfTheAdmissionWithItsFirstDay) {
+    const QString idNum = sampleAdmission();
+    conn->Execute("DELETE FROM Patient_Files.tbQRCodes");
+    frmEligibilityCheck& w = ready(load(idNum));
+    EXPECT_TRUE(w.imgQR->pixmap().isNull());
+    platform::os::setClock(QDateTime(QDate(2026, 5, 1), QTime(9, 0)));
+    w.cmdCheck_Click();
+    const QString ref = w.Result.ReferenceNo;
+    ASSERT_FALSE(ref.isEmpty());
+    EXPECT_EQ(w.QrImagePath, frmEligibilityCheck::QrFilePath(ref));
+    QFile bitmap(w.QrImagePath);
+    ASSERT_TRUE(bitmap.open(QIODevice::ReadOnly));
+    const QByteArray bytes = bitmap.readAll();
+    EXPECT_TRUE(bytes.startsWith("BM"));
+    EXPECT_FALSE(w.imgQR->pixmap().isNull());
+    const QString where =
+        "TableName = 'tbMemberEligibility' AND ReportType = 'PrintPBEF' AND IDKey = ?";
+    EXPECT_EQ(count("Patient_Files.tbQRCodes", where, {idNum}), 1);
+    EXPECT_EQ(
+        rows("SELECT QRCodeValue, QRCodeURL FROM Patient_Files.tbQRCodes WHERE " + where, {idNum}),
+        QStringList{ref + "|" + ref});
+    auto stored =
+        conn->OpenClient("SELECT QRCodeImage, TransDate FROM Patient_Files.tbQRCodes", {});
+    ASSERT_FALSE(stored.eof());
+    EXPECT_EQ(stored.value(0).toByteArray(), bytes);
+    const QString firstDay = stored.value(1).toString();
+
+    // A later call updates the row and keeps its first day.
+    platform::os::setClock(QDateTime(QDate(2026, 5, 2), QTime(9, 0)));
+    w.cmdCheck_Click();
+    platform::os::setClock(QDateTime());
+    EXPECT_EQ(count("Patient_Files.tbQRCodes", where, {idNum}), 1);
+    EXPECT_EQ(scalar("SELECT TransDate FROM Patient_Files.tbQRCodes"), firstDay);
+    EXPECT_EQ(scalar("SELECT QRCodeValue FROM Patient_Files.tbQRCodes"), w.Result.ReferenceNo);
+
+    // Reopened: the picture made anew.
+    frmEligibilityCheck& again = load(idNum);
+    EXPECT_FALSE(again.imgQR->pixmap().isNull());
+}
+
+TEST(EligibilityQrFile, TheBitmapNameIsMadeSafeWholeAndStaysInItsFolder) {
+    const QString folder = QFileInfo(frmEligibilityCheck::QrFilePath("X")).absolutePath();
+    EXPECT_EQ(QFileInfo(frmEligibilityCheck::QrFilePath("")).fileName(), "QR.bmp");
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    for (const QString ref : {"../../etc/x", "A/B", ".."}) {
+        const QFileInfo info(frmEligibilityCheck::QrFilePath(ref));
+        EXPECT_EQ(info.absolutePath(), folder) << ref.toStdString();
+        EXPECT_TRUE(info.fileName().startsWith("QR")) << ref.toStdString();
+    }
 }
 
 }  // namespace
