@@ -53,10 +53,36 @@ Recordset getAge(Connection& db, const Params& p) {
     return db.OpenClient("SELECT ? AS Value", {ageText(proc::text(p, 0), proc::text(p, 1))});
 }
 
+// Medic_UpdatePxInfo (14 values, 16 with the confinement dates): the patient's corrections
+// from the eligibility window. The master row takes the names as sent (the suffix already
+// joined to the first name, apostrophes as grave accents), the sex, the birth date, the ZIP
+// code and the patient's PIN; given the two dates, the admission row (in- or out-patient)
+// takes them too. Values 6 and 9 to 11, 14 (member PIN, user, member type, version, program)
+// identify the change and are not stored here.
+Recordset updatePxInfo(Connection& db, const Params& p) {
+    proc::expectParams("Medic_UpdatePxInfo", p, 14, 16);
+    if (p.size() == 15) proc::expectParams("Medic_UpdatePxInfo", p, 16);
+    Connection::Transaction tx(db);
+    db.Execute(
+        "UPDATE PATIENT_DATA.tbmaster SET LastName = ?, FirstName = ?, MiddleName = ?, "
+        "Sex = ?, ZipCode = ?, BirthDate = ?, Own_PHICMemberNumber = ? WHERE HospNum = ?",
+        {proc::text(p, 2), proc::text(p, 3), proc::text(p, 4), proc::text(p, 6), proc::text(p, 7),
+         proc::date(p, 11), proc::text(p, 12), proc::text(p, 0)});
+    if (p.size() == 16) {
+        for (const char* table : {"PATIENT_DATA.tbpatient", "PATIENT_DATA.tbOutPatient"})
+            db.Execute(QString("UPDATE %1 SET AdmDate = ?, DcrDate = ? WHERE IdNum = ?")
+                           .arg(QLatin1String(table)),
+                       {proc::date(p, 14), proc::date(p, 15), proc::text(p, 1)});
+    }
+    tx.commit();
+    return {};
+}
+
 }  // namespace
 
 void registerPatientProcedures(Connection& db) {
     db.RegisterProcedure("Medic_GetForm1PatientInfo", getForm1PatientInfo);
+    db.RegisterProcedure("Medic_UpdatePxInfo", updatePxInfo);
     // A scalar function of the patient database; the stand-in server offers it through the
     // same catalogue, as a call returning one row with its value in column Value.
     db.RegisterProcedure("Fn_GetAge", getAge);

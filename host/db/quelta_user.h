@@ -25,6 +25,7 @@ class QueltaUser : public eclaims::IQueltaUser {
     QString ServerName() const override { return serverName_; }
     QString CompanyName() const override { return companyName_; }
     QString CompanyAddress() const override { return companyAddress_; }
+    std::shared_ptr<eclaims::IQueltaClasses> QUELTAClasses() const override { return classes_; }
 
     void setEmployeeCode(const QString& v) { employeeCode_ = v; }
     void setCheckusersettings(bool v) { checkUserSettings_ = v; }
@@ -39,6 +40,21 @@ class QueltaUser : public eclaims::IQueltaUser {
     QString serverName_;
     QString companyName_;
     QString companyAddress_;
+    std::shared_ptr<eclaims::IQueltaClasses> classes_;
+};
+
+// The class library's QR writer: the code made with libqrencode, written as a bitmap.
+class QrBarcode : public eclaims::IBarcode {
+  public:
+    void GenerateQR(const QString& path, const QString& text) override;
+};
+
+class QueltaClasses : public eclaims::IQueltaClasses {
+  public:
+    eclaims::IBarcode& objBarcode() override { return barcode_; }
+
+  private:
+    QrBarcode barcode_;
 };
 
 // The sample hospital's user over the connection: its employee code, company name and address,

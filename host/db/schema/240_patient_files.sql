@@ -57,3 +57,16 @@ CREATE TABLE Patient_Files_2026.tbPatientEClaimsDocs (
 CREATE INDEX Patient_Files_2026.ix_tbPatientEClaimsDocs_HospNum
     ON tbPatientEClaimsDocs (HospNum, FileName);
 CREATE INDEX Patient_Files_2026.ix_tbPatientEClaimsDocs_IDNum ON tbPatientEClaimsDocs (IDNum);
+
+-- QR codes of printed forms: one row per table, report and key, the code's text and its
+-- bitmap. TransDate is the day the row was first written.
+CREATE TABLE Patient_Files.tbQRCodes (
+    IDKey       TEXT COLLATE NOCASE,
+    TransDate   TEXT COLLATE NOCASE,
+    TableName   TEXT COLLATE NOCASE,
+    ReportType  TEXT COLLATE NOCASE,
+    QRCodeValue TEXT COLLATE NOCASE,
+    QRCodeURL   TEXT COLLATE NOCASE,
+    QRCodeImage BLOB
+);
+CREATE INDEX Patient_Files.ix_tbQRCodes_Key ON tbQRCodes (TableName, ReportType, IDKey);

@@ -21,9 +21,27 @@ class AutomationError : public std::runtime_error {
 };
 
 // The logged-in user, with the open connection to the hospital's databases.
+// The host class library's bar-code writer.
+class IBarcode {
+  public:
+    virtual ~IBarcode() = default;
+    // Writes a bitmap of the QR code of the text to the path; throws std::runtime_error with
+    // the reason when it cannot.
+    virtual void GenerateQR(const QString& path, const QString& text) = 0;
+};
+
+// The host's class library, reached through its user.
+class IQueltaClasses {
+  public:
+    virtual ~IQueltaClasses() = default;
+    virtual IBarcode& objBarcode() = 0;
+};
+
 class IQueltaUser {
   public:
     virtual ~IQueltaUser() = default;
+    // The class library; none unless the host gives one.
+    virtual std::shared_ptr<IQueltaClasses> QUELTAClasses() const { return nullptr; }
     virtual std::shared_ptr<platform::db::Connection> SQLConnection() const = 0;
     virtual QString EmployeeCode() const = 0;
     virtual bool checkusersettings() const = 0;

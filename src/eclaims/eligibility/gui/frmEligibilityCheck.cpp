@@ -143,6 +143,9 @@ void frmEligibilityCheck::connectHandlers() {
     connectGuarded(cmdMemPIN, this, &frmEligibilityCheck::cmdMemPIN_Click);
     connectGuarded(cmdEmployerSearch, this, &frmEligibilityCheck::cmdEmployerSearch_Click);
     connectGuarded(cmdExit, this, &frmEligibilityCheck::cmdExit_Click);
+    connectGuarded(cmdCheck, this, &frmEligibilityCheck::cmdCheck_Click);
+    connectGuarded(cmdSaveEligibility, this, &frmEligibilityCheck::cmdSaveEligibility_Click);
+    connectGuarded(cmdUpdatePatientInfo, this, &frmEligibilityCheck::cmdUpdatePatientInfo_Click);
 }
 
 bool frmEligibilityCheck::eventFilter(QObject* watched, QEvent* event) {
@@ -366,6 +369,14 @@ void frmEligibilityCheck::LoadAdmissionData() {
 
     // 7. The request as loaded.
     BuildRequest();
+
+    // 8-10. The stored answer, shown as after a call, and the texts of its QR code.
+    Result = db::GetStoredEligibilityResponse(IdNumber, memberNumber, PPCode_);
+    ShowResult();
+    txtIDkey->setText(IdNumber);
+    txtQRCode->setText(Result.ReferenceNo);
+    // 10. The picture made anew from the text when the admission has a QR row.
+    if (HasQrRow()) GenerateQrImage();
 }
 
 void frmEligibilityCheck::SetPatientEditable(bool enable) {
@@ -458,8 +469,14 @@ void frmEligibilityCheck::OptIsHemo_Click(int) {
 }
 
 void frmEligibilityCheck::cmdExit_Click() {
-    // The save behind an unsaved answer joins with the eligibility call; until then every
-    // close leaves at once.
+    const bool withoutAdmission = IdNumber.isEmpty() && ProgramSettings().IsProgramSettingExists(
+                                                            EligibilityWithoutAdmissionSwitch);
+    if (!withoutAdmission && !IsSaved &&
+        platform::ui::message("You have unsaved changes.\r\nDo you want to save the changes?",
+                              platform::ui::Icon::Information, platform::ui::Buttons::YesNo,
+                              "UNSAVED CHANGES") == platform::ui::Answer::Yes)
+        // The window closes whatever the save did.
+        Guarded([this] { cmdSaveEligibility_Click(); });
     reject();
 }
 

@@ -28,6 +28,7 @@
 #include "eclaims/records/person_records.h"
 #include "eclaims/records/ws_records.h"
 #include "eclaims/widgets/modal_window.h"
+#include "platform/db/db.h"
 
 namespace Ui {
 class frmEligibilityCheck;
@@ -95,6 +96,45 @@ class frmEligibilityCheck : public ModalWindow, public SharedWindow<frmEligibili
     QStringList SplitString(const QString& text, int pieceLength) const {
         return eclaims::SplitString(text, pieceLength);
     }
+
+    // ---- the call ----
+    void cmdCheck_Click();
+    // The answer in the response box, and the Final lock after a Final call.
+    void ShowResult();
+    void FormatResponse();
+    void ShowDiscrepancies();
+    void LogUserAction(const QString& action);
+    // The reasons of the answer's document lines, read by the printed form.
+    QString ReasonValues = "undefined";
+    QString ReasonNames = "N/A";
+
+    // ---- the saved record ----
+    void cmdSaveEligibility_Click();
+    // True when every row of the record was written; False (nothing kept) otherwise.
+    bool SaveEligibility();
+    // The member as the boxes give it, for the save.
+    MemberInfo MemberToSave() const;
+
+    // ---- patient edit ----
+    void cmdUpdatePatientInfo_Click();
+    // The checks of the edited patient, in order; True with the Patient record taken from
+    // the boxes.
+    bool CheckEditedPatient();
+    // The values of the hospital's patient update, the dates only under patient registration.
+    platform::db::Params PatientUpdateValues() const;
+    // The update; False after showing its failure.
+    bool UpdatePatient();
+
+    // ---- the QR code ----
+    // The bitmap of the text in txtQRCode written and shown; False after showing the failure.
+    bool GenerateQrImage();
+    // The QR row of txtIDkey added or updated with the last bitmap. Failures throw.
+    void SaveQrCode();
+    // Whether the QR row of txtTable, txtReport and txtIDkey exists.
+    bool HasQrRow() const;
+    // Where the bitmap of a text goes.
+    static QString QrFilePath(const QString& text);
+    QString QrImagePath;
 
     // Opens the window modally for the admission and releases it after it has closed.
     static void Open(const EligibilityCheckInput& input);

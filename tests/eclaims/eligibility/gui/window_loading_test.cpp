@@ -56,7 +56,8 @@ TEST_F(EligibilityWindow, LoadingASampleAdmissionFillsThePatientMemberAndEmploye
     EXPECT_EQ(w.Request.Patient.LastName, patient.Patient.LastName);
     EXPECT_FALSE(w.txtPatInfo[0]->isEnabled());
     EXPECT_FALSE(w.dtpAdmitted->isEnabled());
-    EXPECT_FALSE(w.cmdPrintPbef->isEnabled());
+    // Print follows the stored answer.
+    EXPECT_EQ(w.cmdPrintPbef->isEnabled(), !w.Result.isOk.isEmpty());
     EXPECT_TRUE(w.lblWarningMessage->isHidden());
     EXPECT_EQ(w.height(), eclaims::Twips(frmEligibilityCheck::kHeightTwips));
     EXPECT_FALSE(testsupport::saveScreenshot(&w, "eligibility_admission").isEmpty());
