@@ -42,7 +42,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         const char* window;
     } notYet[] = {
         {window->actVoucherDetails, "frmVoucherDetails"},
-        {window->actClaimStatus, "frmClaimsInquiry"},
         {window->actPatientRegistration, "frmPatientDataEntry"},
         {window->actEligibilityCheck, "frmEligibilityCheck"},
         {window->actSupportingDocuments, "frmSupportingDocuments"},

@@ -86,7 +86,7 @@ void frmEClaims::cmdAction_Click(int Index) {
             ClaimSubmissionWindow.Open();
             break;
         case kInquiry:
-            OpenWindow("frmClaimsInquiry");
+            ClaimsInquiryWindow.Open();
             break;
         case kVouchers:
             OpenWindow("frmVoucherDetails");

@@ -19,11 +19,11 @@ using testsupport::kTestDay;
 
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
-        for (const char* name :
-             {"frmEligibilityCheck", "frmSupportingDocuments", "frmClaimsInquiry",
-              "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
+        for (const char* name : {"frmEligibilityCheck", "frmSupportingDocuments",
+                                 "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
             windows.add(name);
         windows.add(eclaims::ClaimSubmissionWindow);
+        windows.add(eclaims::ClaimsInquiryWindow);
     }
     void addProblem(const QString& idNum, const QString& code, const QString& description) {
         conn->Execute("INSERT INTO BUILD_FILE.tbPatientProblem (PPCode, Description) VALUES (?, ?)",
@@ -111,7 +111,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
     } cases[] = {
         {[&] { w.cmdAction_Click(frmEClaims::kEligibility); }, "frmEligibilityCheck"},
         {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
-        {[&] { w.cmdAction_Click(frmEClaims::kInquiry); }, "frmClaimsInquiry"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},
         {[&] { w.mnuPatientRegistration_Click(); }, "frmPatientDataEntry"},

@@ -50,7 +50,6 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
         {[&] { module.AddPatient(); }, "frmPatientDataEntry"},
         {[&] { module.OpenEligibilityCheck("880001"); }, "frmEligibilityCheck"},
         {[&] { module.OpenEligibilityCheck(); }, "frmPatientDataEntry"},
-        {[&] { module.OpenClaimStatus(); }, "frmClaimsInquiry"},
     };
     for (const auto& c : cases) {
         ui().clear();
@@ -72,7 +71,7 @@ TEST_F(Openers, TheOpenersHandTheirWindowsWhatTheHostGave) {
     windows.add("frmSupportingDocuments");
     windows.add("frmVoucherDetails");
     windows.add(eclaims::ClaimSubmissionWindow);
-    windows.add("frmClaimsInquiry");
+    windows.add(eclaims::ClaimsInquiryWindow);
     standInXmlWindow();
     module.OpenSupportingDocuments("880001");
     module.OpenVoucherDetails();
