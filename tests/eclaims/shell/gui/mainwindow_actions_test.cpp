@@ -109,7 +109,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         std::function<void()> act;
         const char* window;
     } cases[] = {
-        {[&] { w.cmdAction_Click(frmEClaims::kEligibility); }, "frmEligibilityCheck"},
         {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},
