@@ -76,13 +76,23 @@ void ClaimsService::State::moveOn(Claim& c) {
 }
 
 QByteArray ClaimsService::State::claimStatus(const Request& r, const Account& account) {
-    Claim& c = claimOf(account, r.arg("ClaimSeriesLhio"));
+    const QString series = r.arg("ClaimSeriesLhio");
     const QDateTime now = this->now();
     Document reply = components::gateway::answerReply();
     Element a = reply.root().appendChild("ClaimStatusResponse");
     a.setAttribute("AsOf", dashDate(now.date()));
     a.setAttribute("AsOfTime", now.toString("HH:mm:ss"));
     Element x = a.appendChild("Claim");
+    // A series the insurer does not hold for this hospital is answered, not refused: the
+    // claim comes back with its series and the status that says so.
+    const auto known = claims.find(series.trimmed());
+    if (series.trimmed().isEmpty() || known == claims.end() ||
+        known->second.hospitalCode.compare(account.hospitalCode, Qt::CaseInsensitive) != 0) {
+        x.setAttribute("ClaimSeriesLhio", series);
+        x.setAttribute("Status", "CLAIM SERIES NOT FOUND");
+        return reply.toUtf8();
+    }
+    Claim& c = known->second;
     writeClaimHead(x, c);
     x.setAttribute("Status", stageText(c.stage));
     switch (c.stage) {

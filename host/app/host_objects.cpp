@@ -44,6 +44,24 @@ void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& argumen
     c.kind = Call::Kind::OpenMainReport;
     c.reportFile = reportFile;
     c.arguments = arguments;
+    const bool statusReport =
+        reportFile.compare("CLAIMSSTATUS.rpt", Qt::CaseInsensitive) == 0 ||
+        reportFile.compare("CLAIMSSTATUSBYUSERID.rpt", Qt::CaseInsensitive) == 0 ||
+        reportFile.compare("CLAIMSSTATUSPFDETAILED.rpt", Qt::CaseInsensitive) == 0;
+    if (statusReport && user_ && user_->SQLConnection() && arguments.size() > 3) {
+        auto rs = user_->SQLConnection()->OpenClient(
+            "SELECT ClaimSeriesLhio, PatientName, ClaimStatus, VoucherNo, CheckNo, CheckAmount, "
+            "Remarks FROM MEDICARE.tbMedEClaimsStatusReport_Dump WHERE UserId = ? "
+            "ORDER BY ClaimSeriesLhio",
+            {arguments[3]});
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList cols;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                cols << rs.value(i).toString().trimmed().replace("\r\n", " / ");
+            c.dumpRows << cols.join(" | ");
+        }
+    }
+    const QStringList dumpRows = c.dumpRows;
     calls_.push_back(std::move(c));
 
     const QString path = reportPath(reportFile);
@@ -77,6 +95,14 @@ void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& argumen
                 y = line;
             }
             p.drawText(0, y, QString("%1. %2").arg(i + 1).arg(arguments[i]));
+        }
+        for (const QString& row : dumpRows) {
+            y += line;
+            if (y > pageHeight) {
+                writer.newPage();
+                y = line;
+            }
+            p.drawText(0, y, row);
         }
         if (!p.end())
             throw eclaims::AutomationError(

@@ -16,7 +16,9 @@ class Connection;
 namespace host {
 
 // The report engine. Every call is recorded; a report is written as a PDF listing its name
-// and values into the documents folder, named after the report file.
+// and values into the documents folder, named after the report file. The claim status reports
+// also list the status-report dump rows of the user given as their second value, read from the
+// user's database during the call, as the report engine reads them.
 class QueltaClass : public eclaims::IQueltaClass {
   public:
     struct Call {
@@ -26,6 +28,7 @@ class QueltaClass : public eclaims::IQueltaClass {
         std::shared_ptr<eclaims::IQueltaUser> user;  // QueltaUser
         QString reportFile;                          // OpenMainReport
         QStringList arguments;                       // OpenMainReport, as passed
+        QStringList dumpRows;  // status reports: the given user's dump rows, read in the call
     };
 
     void setQueltaUser(std::shared_ptr<eclaims::IQueltaUser> user) override;

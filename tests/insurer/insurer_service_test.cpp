@@ -269,6 +269,14 @@ TEST_F(Insurer, UploadOfAnotherHospitalsOrABrokenDocumentIsRefused) {
         EXPECT_THROW(ask("EClaimsUpload", {doc}), AutomationError) << doc.toStdString();
 }
 
+TEST_F(Insurer, AnUnknownSeriesIsAnsweredAsNotFound) {
+    for (const QString& series : {QString("999999999999"), QString(""), QString("  ")}) {
+        const ObjectPtr claim = list(ask("GetClaimStatus", {series}), "Claim").at(0);
+        EXPECT_EQ(text(claim, "Status"), "CLAIM SERIES NOT FOUND") << series.toStdString();
+        EXPECT_EQ(text(claim, "ClaimSeriesLhio"), series);
+    }
+}
+
 TEST_F(Insurer, PaidClaimMovesOnToVoucherAndChequeAndShowsOnTheVoucher) {
     const QString ticket = text(ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}),
                                 "ReceiptTicketNumber");

@@ -12,6 +12,10 @@ QString ControlNumberPrefixSql(const QString& e) {
     return QString("substr(replace(%1, '-', ''), 1, 6)").arg(e);
 }
 
+QString DayOfTextSql(const QString& e) {
+    return QString("(substr(%1, 7, 4) || substr(%1, 1, 2) || substr(%1, 4, 2))").arg(e);
+}
+
 QString SeriesNumber(const QString& table, const QString& condition, const Params& params,
                      bool AddOne) {
     const bool wellFormed = Guarded<bool>([&] {

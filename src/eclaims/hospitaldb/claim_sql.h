@@ -16,6 +16,9 @@ QString IsDigitsSql(const QString& expression);
 // The first six characters of a transmission control number once every "-" is removed.
 QString ControlNumberPrefixSql(const QString& expression);
 
+// A date stored as "MM-dd-yyyy" text as "yyyyMMdd", which orders as the dates do.
+QString DayOfTextSql(const QString& expression);
+
 // The highest SeriesNo of the table's rows that meet `condition`, taken as a whole number (0
 // when there is none), plus one with AddOne, as text. A stored number that is not a whole
 // number fails the read as the server's conversion does. "" after a failure (shown).

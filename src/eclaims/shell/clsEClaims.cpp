@@ -180,7 +180,7 @@ void clsEClaims::OpenElectronicClaimSubmission() {
 }
 
 void clsEClaims::OpenClaimStatus() {
-    OpenWindow("frmClaimsInquiry");
+    ClaimsInquiryWindow.Open();
 }
 
 QStringList clsEClaims::IsDoctorAccredited(const QString& DoctorId, const QString& pAdmissionDate,

@@ -135,3 +135,26 @@ TEST_F(HostObjects, OpenHospitalLogsInTheSampleUserOverTheDataFolder) {
     }
     EXPECT_EQ(names.size(), 8u);
 }
+
+TEST_F(HostObjects, AStatusReportListsTheGivenUsersDumpRowsReadDuringTheCall) {
+    testsupport::Sandbox sandbox;
+    auto& db = *hospital.connection;
+    db.Execute("DELETE FROM MEDICARE.tbMedEClaimsStatusReport_Dump");
+    for (const char* user : {"CLERK9", "OTHER"})
+        db.Execute(
+            "INSERT INTO MEDICARE.tbMedEClaimsStatusReport_Dump (ClaimSeriesLhio, UserId, "
+            "ClaimStatus, Remarks) VALUES (?, ?, 'DENIED', ?)",
+            {QString("S-") + user, QString(user), QString("LATE\r\nNOT COVERED\r\n")});
+    QueltaClass reports;
+    reports.setQueltaUser(hospital.user);
+    for (const char* file : {"CLAIMSSTATUS.rpt", "CLAIMSSTATUSBYUSERID.rpt",
+                             "CLAIMSSTATUSPFDETAILED.rpt", "PROCESSED.rpt"}) {
+        QStringList args{"", "", "BAYANIHAN GENERAL HOSPITAL", "CLERK9", "05/01/2031"};
+        reports.OpenMainReport(file, args);
+        const QStringList expected =
+            QString(file) == "PROCESSED.rpt"
+                ? QStringList{}
+                : QStringList{"S-CLERK9 |  | DENIED |  |  |  | LATE / NOT COVERED"};
+        EXPECT_EQ(reports.calls().back().dumpRows, expected) << file;
+    }
+}

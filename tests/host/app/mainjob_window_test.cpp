@@ -42,7 +42,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         const char* window;
     } notYet[] = {
         {window->actVoucherDetails, "frmVoucherDetails"},
-        {window->actClaimStatus, "frmClaimsInquiry"},
         {window->actSupportingDocuments, "frmSupportingDocuments"},
     };
     for (const auto& c : notYet) {

@@ -78,7 +78,7 @@ void frmEClaims::cmdAction_Click(int Index) {
             ClaimSubmissionWindow.Open();
             break;
         case kInquiry:
-            OpenWindow("frmClaimsInquiry");
+            ClaimsInquiryWindow.Open();
             break;
         case kVouchers:
             OpenWindow("frmVoucherDetails");

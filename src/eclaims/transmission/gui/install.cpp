@@ -1,5 +1,6 @@
 #include "eclaims/transmission/gui/install.h"
 
+#include "eclaims/transmission/gui/frmClaimsInquiry.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
 #include "eclaims/transmission/transmission.h"
 
@@ -10,10 +11,15 @@ void InstallTransmissionWindows() {
         frmElectronicClaimSubmission::Open();
         return NoWindowData{};
     });
+    ClaimsInquiryWindow.Install([](const NoWindowData&) {
+        frmClaimsInquiry::Open();
+        return NoWindowData{};
+    });
 }
 
 void UninstallTransmissionWindows() {
     ClaimSubmissionWindow.Uninstall();
+    ClaimsInquiryWindow.Uninstall();
 }
 
 }  // namespace eclaims

@@ -20,11 +20,11 @@ using testsupport::kTestDay;
 
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
-        for (const char* name :
-             {"frmEligibilityCheck", "frmSupportingDocuments", "frmClaimsInquiry",
-              "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
+        for (const char* name : {"frmEligibilityCheck", "frmSupportingDocuments",
+                                 "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
             windows.add(name);
         windows.add(eclaims::ClaimSubmissionWindow);
+        windows.add(eclaims::ClaimsInquiryWindow);
     }
     // The chooser answers `answer`; each opening is recorded with what it was given.
     void chooserAnswers(eclaims::ProblemSelectionResult answer) {
@@ -126,7 +126,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         const char* window;
     } cases[] = {
         {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
-        {[&] { w.cmdAction_Click(frmEClaims::kInquiry); }, "frmClaimsInquiry"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},
         {[&] { w.mnuImportClaimsXml_Click(); }, "frmImportEClaimsXML"},

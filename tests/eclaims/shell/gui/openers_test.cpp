@@ -50,7 +50,6 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
     } cases[] = {
         {[&] { module.OpenVoucherDetails(); }, "frmVoucherDetails"},
         {[&] { module.OpenSupportingDocuments("880001"); }, "frmSupportingDocuments"},
-        {[&] { module.OpenClaimStatus(); }, "frmClaimsInquiry"},
     };
     for (const auto& c : cases) {
         ui().clear();
@@ -72,7 +71,7 @@ TEST_F(Openers, TheOpenersHandTheirWindowsWhatTheHostGave) {
     windows.add("frmSupportingDocuments");
     windows.add("frmVoucherDetails");
     windows.add(eclaims::ClaimSubmissionWindow);
-    windows.add("frmClaimsInquiry");
+    windows.add(eclaims::ClaimsInquiryWindow);
     standInXmlWindow();
     module.OpenSupportingDocuments("880001");
     module.OpenVoucherDetails();

@@ -6,13 +6,16 @@
 
 #include "components/components.h"
 #include "eclaims/claimdoc/claimdoc.h"
+#include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/transmission/gui/frmClaimsInquiry.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/widgets/window_common.h"
+#include "host/app/host_objects.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
 #include "platform/os/os.h"
@@ -44,6 +47,8 @@ struct SubmissionEndToEnd : testsupport::HospitalFixtureOver<testsupport::HostHo
         platform::os::setClock(QDateTime(kDay, QTime(10, 0)));
     }
     void TearDown() override {
+        eclaims::frmClaimsInquiry::release();
+        eclaims::gQueltaClass.reset();
         eclaims::frmElectronicClaimSubmission::release();
         eclaims::SetClaimDocumentBuilderFactory({});
         HospitalFixtureOver::TearDown();
@@ -170,6 +175,68 @@ TEST_F(SubmissionEndToEnd, AMapNotReadyAtUploadIsFinishedByTheMappingButton) {
     EXPECT_EQ(scalar("SELECT IsSubmitted FROM MEDICARE.tbMedSupportingDocuments WHERE IdNum = ?",
                      {claims[0]}),
               "1");
+}
+
+TEST_F(SubmissionEndToEnd, TheSentClaimsAreInquiredStoredAndReported) {
+    start(0);
+    freshBatch("E2E-3");
+    W& w = open();
+    w.optSubmitType[1]->setChecked(true);
+    w.optSubmitType_Click(1);
+    ASSERT_TRUE(w.cmdSubmit->isEnabled());
+    w.cmdSubmit_Click();
+    ASSERT_FALSE(ui().anyShown()) << ui().last().text;
+    W::release();
+    const QStringList series = seriesOf(claims);
+
+    // The sample's own stored statuses stay out of the counts.
+    for (const char* t : {"", "_Process", "_Return", "_Denied", "_Payment"})
+        conn->Execute(QString("DELETE FROM MEDICARE.tbMedElectronicClaimStatus") + t);
+    turnOn(eclaims::SaveClaimStatusSwitch);
+    turnOn(eclaims::ClaimsInquiryPrintSwitch);
+    auto reports = std::make_shared<host::QueltaClass>();
+    reports->setQueltaUser(hospital.user);
+    eclaims::gQueltaClass = reports;
+    using I = eclaims::frmClaimsInquiry;
+    I& inquiry = I::instance();
+    inquiry.Load();
+    inquiry.optFilterType[I::kBySubmission]->setChecked(true);
+    // The insurer's receipt gives the day of transmission.
+    inquiry.dtpSubmitDate->setDate(QDate::fromString(
+        scalar("SELECT TransmissionDate FROM MEDICARE.tbMedElectronicClaims WHERE IdNum = ?",
+               {claims[0]}),
+        "MM-dd-yyyy"));
+    auto trailSteps = [&] {
+        int steps = 0;
+        for (const eclaims::ClaimInfo& c : inquiry.InquiredClaims) steps += int(c.Trail.size());
+        return steps;
+    };
+    inquiry.cmdDisplay_Click();
+    ASSERT_EQ(inquiry.InquiredClaims.size(), claims.size());
+    EXPECT_EQ(inquiry.lblStatValue[0]->text(), QString::number(claims.size()));
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus", "Status = 'IN PROCESS'"),
+              int(claims.size()));
+    const int firstSteps = trailSteps();
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus_Process"), firstSteps);
+
+    // The insurer has moved each claim on: the status rows are overwritten, only the new
+    // steps are added.
+    inquiry.cmdDisplay_Click();
+    EXPECT_GT(trailSteps(), firstSteps);
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus"), int(claims.size()));
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus_Process"), trailSteps());
+    for (const QString& s : series) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus", "ClaimSeriesLhio = ?", {s}), 1);
+    }
+
+    inquiry.cmdPrint_Click();
+    ASSERT_FALSE(reports->calls().empty());
+    const auto& report = reports->calls().back();
+    EXPECT_EQ(report.reportFile, "CLAIMSSTATUS.rpt");
+    ASSERT_EQ(report.dumpRows.size(), series.size());
+    for (int i = 0; i < series.size(); ++i)
+        EXPECT_TRUE(report.dumpRows.join("\n").contains(series[i])) << series[i].toStdString();
 }
 
 }  // namespace

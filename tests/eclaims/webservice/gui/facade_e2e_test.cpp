@@ -123,8 +123,11 @@ TEST_F(FacadeEndToEnd, EligibilityUploadClaimMapStatusAndVoucher) {
     EXPECT_EQ(v.Claim[0].ClaimSeriesLhio, series);
     EXPECT_EQ(v.Summary.TotalAmount, status.Claim[0].Payment.TotalClaimAmountPaid);
 
-    // A series of another hospital's claim, or none at all, is not an error the user sees.
-    EXPECT_TRUE(facade().GetClaimStatus("999999999999").Claim.isEmpty());
+    // A series of another hospital's claim, or none at all, is not an error the user sees: the
+    // insurer answers that it does not know it.
+    const eclaims::ClaimStatusResult unknown = facade().GetClaimStatus("999999999999");
+    ASSERT_EQ(unknown.Claim.size(), 1);
+    EXPECT_EQ(unknown.Claim[0].Status, "CLAIM SERIES NOT FOUND");
     EXPECT_FALSE(ui().anyShown());
 
     // The sample's paid voucher belongs to this hospital too.

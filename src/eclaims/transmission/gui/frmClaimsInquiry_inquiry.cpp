@@ -1,0 +1,154 @@
+// The status inquiry behind "&Display Claims": the claim series list of the chosen filter,
+// the status-report dump rows, the online check, one status call per claim, then one row and
+// one count per answered claim, each stored under SaveClaimStatusSwitch.
+
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/common/modUtils.h"
+#include "eclaims/hospitaldb/batches.h"
+#include "eclaims/hospitaldb/claimstatus.h"
+#include "eclaims/transmission/gui/frmClaimsInquiry.h"
+#include "eclaims/webservice/clsServiceFacade.h"
+#include "eclaims/webservice/online_check.h"
+#include "eclaims/widgets/window_common.h"
+#include "platform/ui/ui.h"
+
+namespace eclaims {
+
+namespace db = modLocalDBData;
+
+namespace {
+
+constexpr int kQuestionAbove = 200;
+
+bool isPayment(const QString& status) {
+    return status == "WITH VOUCHER" || status == "WITH CHEQUE" || status == "VOUCHERING";
+}
+
+}  // namespace
+
+int frmClaimsInquiry::StatusCounter(const QString& status) {
+    static const QStringList statuses{"IN PROCESS",  "RETURN",       "DENIED",
+                                      "WITH CHEQUE", "WITH VOUCHER", "VOUCHERING"};
+    return int(statuses.indexOf(status));
+}
+
+void frmClaimsInquiry::CountStatus(const QString& status) {
+    const int i = StatusCounter(status);
+    if (i < 0) return;
+    lblStatValue[i]->setText(QString::number(lblStatValue[i]->text().toInt() + 1));
+}
+
+void frmClaimsInquiry::InquireClaimStatus() {
+    const clsProgramSettings& settings = ProgramSettings();
+    const QString submissionDate =
+        SubmitDateRange ? QString()
+                        : modUtils::FormatDashDate(dtpSubmitDate->date().toString("MM/dd/yyyy"));
+    const QString key = txtAdmNo->text();
+    QStringList list;
+    if (key.startsWith('@')) {
+        list = {QString(key).remove('@'), QString()};
+    } else {
+        const QString from = dtpAdmDate->date().toString("MM/dd/yyyy");
+        const QString to = dtpDcrDate->date().toString("MM/dd/yyyy");
+        if (!txtUserId->text().isEmpty())
+            list = db::GetClaimSeriesListByUser(from, to, key, BySubmissionDate, submissionDate,
+                                                PatientTypeFilter, ByDischargeDate,
+                                                txtUserId->text(), byUserID);
+        else
+            list = db::GetClaimSeriesList(from, to, key, BySubmissionDate, submissionDate,
+                                          PatientTypeFilter, ByDischargeDate);
+    }
+    db::ClearStatusReportDump();
+    const int n = list.isEmpty() ? 0 : int(list.size()) - 1;
+    if (settings.IsProgramSettingExists(StatusReportDumpSwitch))
+        for (int i = 0; i < n; ++i) db::InsertStatusReportClaim(list[i]);
+
+    if (!modUtils::PassesOnlineCheck({[this] { ShowWaitFrame(); }, [this] { HideWaitFrame(); }}))
+        return;
+
+    // The claims shown follow the list: an empty list leaves no older claims to print.
+    if (n == 0) {
+        InquiredClaims.clear();
+        return;
+    }
+    {
+        WaitScope wait(*fraWait);
+        progBar->setValue(0);
+        if (n > kQuestionAbove &&
+            !platform::ui::askYesNo("This might take serveral minutes. Would you like to proceed?",
+                                    "Claims Inquiry"))
+            return;
+        progBar->setMaximum(n);
+        InquiredClaims = QList<ClaimInfo>(n);
+        InquiredClaimsFilled = true;
+        for (int i = 0; i < n; ++i) {
+            const ClaimStatusResult answer = ServiceFacade().GetClaimStatus(list[i]);
+            if (!answer.Claim.isEmpty()) {
+                StatusAsOf = answer.AsOf;
+                StatusAsOfTime = answer.AsOfTime;
+                InquiredClaims[i] = answer.Claim.first();
+            }
+            progBar->setValue(progBar->value() + 1);
+        }
+    }
+
+    // Every answered claim gets its row, also when an earlier one got no answer.
+    const bool store = settings.IsProgramSettingExists(SaveClaimStatusSwitch);
+    int r = 1;
+    for (const ClaimInfo& c : InquiredClaims) {
+        if (c.ClaimSeriesLhio.isEmpty()) continue;
+        const Person& p = c.Patient.Patient;
+        const QString fullName =
+            modUtils::BuildFullName(p.FirstName, p.MiddleName, p.LastName, p.Suffix);
+        const QStringList cells{
+            c.ClaimSeriesLhio,
+            fullName,
+            c.Patient.Confinement.AdmissionDate + " - " + c.Patient.Confinement.DischargeDate,
+            c.Pin,
+            c.ClaimDateReceived,
+            c.Status,
+            c.ClaimDateRefile};
+        for (int col = 0; col < cells.size(); ++col)
+            grdClaimList->setTextMatrix(r, col + 1, cells[col]);
+        grdClaimList->setRows(grdClaimList->Rows() + 1);
+        CountStatus(c.Status);
+        ++r;
+        if (store) StoreClaimStatus(c, fullName);
+    }
+    // A shown column is at least as wide as what it holds, which this platform's font may draw
+    // wider than the designed width.
+    for (int col = 1; col < grdClaimList->Cols(); ++col) {
+        const int designed = grdClaimList->columnWidth(col);
+        if (designed == 0) continue;
+        grdClaimList->resizeColumnToContents(col);
+        if (grdClaimList->columnWidth(col) < designed) grdClaimList->setColumnWidth(col, designed);
+    }
+    grdClaimList->setFocus();
+}
+
+void frmClaimsInquiry::StoreClaimStatus(const ClaimInfo& c, const QString& fullName) {
+    const QString& series = c.ClaimSeriesLhio;
+    db::SaveClaimStatus(series, c.Status, StatusAsOf, StatusAsOfTime, c.ClaimDateReceived,
+                        c.ClaimDateRefile);
+    if (c.Status == "IN PROCESS") {
+        for (const ClaimProcessStep& s : c.Trail)
+            db::SaveClaimProcess(series, s.ProcessStage, modUtils::EscapeQuote(s.ProcessDate));
+    } else if (c.Status == "RETURN" && !c.Deficiencies.isEmpty()) {
+        // Only the first deficiency is kept with the status.
+        const ClaimDeficiency& d = c.Deficiencies.first();
+        const QString deficiency = modUtils::EscapeQuote(d.Deficiency);
+        if (d.Requirements.isEmpty()) db::SaveClaimReturn(series, deficiency, QString());
+        for (const ClaimRequirement& req : d.Requirements)
+            db::SaveClaimReturn(series, deficiency, modUtils::EscapeQuote(req.Requirement));
+    } else if (c.Status == "DENIED") {
+        for (const ClaimDenialReason& reason : c.DenialReasons)
+            db::SaveClaimDenial(series, modUtils::EscapeQuote(reason.Reason));
+    } else if (isPayment(c.Status)) {
+        for (const ClaimPaymentPayee& p : c.Payment.Payee)
+            db::SaveClaimPayment(series, fullName, c.Payment.TotalClaimAmountPaid, p.voucherNo,
+                                 p.VoucherDate, p.CheckNo, p.CheckDate, p.CheckAmount,
+                                 p.ClaimAmount);
+    }
+}
+
+}  // namespace eclaims
