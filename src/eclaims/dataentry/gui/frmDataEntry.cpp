@@ -121,6 +121,7 @@ void frmDataEntry::installFieldBehaviour() {
 
 void frmDataEntry::Form_Load() {
     InitGridDiagnosis();
+    LoadHeader();
     LoadDiagnoses();
     InitConfinementInfo();
     LoadConsent();
@@ -129,10 +130,9 @@ void frmDataEntry::Form_Load() {
 void frmDataEntry::cmdAction_Click(int Index) {
     switch (Index) {
         case kSave:
-            AddDiagnosis();
-            SaveConfinement();
-            SaveConsent();
-            accept();
+            // A save that did not go through keeps the window open with everything entered,
+            // for another Save.
+            if (SaveAll()) accept();
             break;
         case kCancel:
             reject();

@@ -49,6 +49,11 @@ class frmDataEntry : public ModalWindow {
     // Opens the window for an admission and releases it after it has closed.
     static void Open(const QString& HospNum, const QString& idNum);
 
+    // Header: names, confinement dates and times, batch number and date.
+    void LoadHeader();
+    // The database steps of a save, kept whole or not at all; true when kept.
+    bool SaveAll();
+
     // Diagnoses and procedures.
     void InitGridDiagnosis();
     void LoadDiagnoses();

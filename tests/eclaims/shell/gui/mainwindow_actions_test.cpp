@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QImage>
 
+#include "eclaims/dataentry/dataentry.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/transmission/transmission.h"
 #include "eclaims/widgets/window_common.h"
@@ -19,11 +20,13 @@ using testsupport::kTestDay;
 
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
-        for (const char* name :
-             {"frmEligibilityCheck", "frmSupportingDocuments", "frmClaimsInquiry",
-              "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
+        for (const char* name : {"frmEligibilityCheck", "frmSupportingDocuments",
+                                 "frmClaimsInquiry", "frmVoucherDetails", "frmCfEntrySelection"})
             windows.add(name);
         windows.add(eclaims::ClaimSubmissionWindow);
+        windows.add(eclaims::DataEntryWindow, [](const eclaims::DataEntryInput& in) {
+            return QVariantMap{{"HospNum", in.HospNum}, {"idNum", in.idNum}};
+        });
     }
     void addProblem(const QString& idNum, const QString& code, const QString& description) {
         conn->Execute("INSERT INTO BUILD_FILE.tbPatientProblem (PPCode, Description) VALUES (?, ?)",
@@ -113,7 +116,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
         {[&] { w.cmdAction_Click(frmEClaims::kInquiry); }, "frmClaimsInquiry"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
-        {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},
         {[&] { w.mnuPatientRegistration_Click(); }, "frmPatientDataEntry"},
         {[&] { w.mnuImportClaimsXml_Click(); }, "frmImportEClaimsXML"},
         {[&] { w.mnuClaimSummaryUpload_Click(); }, "frmClaimSummaryUpload"},
