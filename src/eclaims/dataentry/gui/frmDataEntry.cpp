@@ -33,6 +33,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     connectDiagnoses();
     connectConfinement();
     connectConsent();
+    connectFees();
 }
 
 frmDataEntry::~frmDataEntry() = default;
@@ -89,6 +90,8 @@ void frmDataEntry::mapControls() {
     txtCataract = {ui->txtCataract_0, ui->txtCataract_1, ui->txtCataract_2};
     dtpCataractExpiryDate = {ui->dtpCataractExpiryDate_0, ui->dtpCataractExpiryDate_1};
 
+    geDoctors = ui->geDoctors;
+
     chkEmergency = ui->chkEmergency;
     dtpConsentDateSigned = ui->dtpConsentDateSigned;
     optRepresentativeRel = {ui->optRepresentativeRel_0, ui->optRepresentativeRel_1,
@@ -121,9 +124,11 @@ void frmDataEntry::installFieldBehaviour() {
 
 void frmDataEntry::Form_Load() {
     InitGridDiagnosis();
+    InitGridDoctors();
     LoadHeader();
     LoadDiagnoses();
     InitConfinementInfo();
+    LoadDoctorFees();
     LoadConsent();
 }
 

@@ -75,6 +75,14 @@ class frmDataEntry : public ModalWindow {
     // The record kept from loading to saving.
     const ConfinementInfo& confinementInfo() const { return confinement_; }
 
+    // Professional fees.
+    void InitGridDoctors();
+    void LoadDoctorFees();
+    // Writes every row that holds a doctor code (the stored doctors deleted first by the save).
+    void AddDoctors();
+    void geDoctors_KeyPressed(int& KeyAscii);
+    void geDoctors_LookupRequested();
+
     // Consent and representative.
     void LoadConsent();
     void SaveConsent();
@@ -120,6 +128,9 @@ class frmDataEntry : public ModalWindow {
     std::array<QLineEdit*, 3> txtCataract{};
     std::array<QDateEdit*, 2> dtpCataractExpiryDate{};
 
+    // Professional fees.
+    CellEditSheet* geDoctors = nullptr;
+
     // Consent.
     QCheckBox* chkEmergency = nullptr;
     QDateEdit* dtpConsentDateSigned = nullptr;
@@ -134,6 +145,9 @@ class frmDataEntry : public ModalWindow {
     void connectDiagnoses();
     void connectConfinement();
     void connectConsent();
+    void connectFees();
+    // The doctor of the code in the current row, when the host's doctor file knows it.
+    void ShowDoctor(const QString& code);
     void installFieldBehaviour();
 
     std::unique_ptr<Ui::frmDataEntry> ui;

@@ -47,6 +47,8 @@ bool frmDataEntry::SaveAll() {
     modLocalDBData::SaveChain chain;
     AddDiagnosis();
     SaveConfinement();
+    modLocalDBData::DeleteDoctors(idNum_);
+    AddDoctors();
     SaveConsent();
     dataentry::SaveTransmittalBatch(idNum_, txtBatchNo->text(), dtpBatchDate->date());
     return chain.Commit();
