@@ -34,6 +34,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     connectConfinement();
     connectConsent();
     connectFees();
+    connectCharges();
 }
 
 frmDataEntry::~frmDataEntry() = default;
@@ -92,6 +93,12 @@ void frmDataEntry::mapControls() {
 
     geDoctors = ui->geDoctors;
 
+    chkPhilHealthIsEnough = ui->chkPhilHealthIsEnough;
+    txtConsumptionBenefits = {ui->txtConsumptionBenefits_0, ui->txtConsumptionBenefits_1,
+                              ui->txtConsumptionBenefits_2};
+    gePHICCoPay = ui->gePHICCoPay;
+    txtPurchases = {ui->txtPurchases_0, ui->txtPurchases_1};
+
     chkEmergency = ui->chkEmergency;
     dtpConsentDateSigned = ui->dtpConsentDateSigned;
     optRepresentativeRel = {ui->optRepresentativeRel_0, ui->optRepresentativeRel_1,
@@ -125,11 +132,14 @@ void frmDataEntry::installFieldBehaviour() {
 void frmDataEntry::Form_Load() {
     InitGridDiagnosis();
     InitGridDoctors();
+    // Until the check box first changes, the section stands as with the box cleared.
+    chkPhilHealthIsEnough_Click();
     LoadHeader();
     LoadDiagnoses();
     InitConfinementInfo();
     LoadDoctorFees();
     LoadConsent();
+    LoadActualCharges();
 }
 
 void frmDataEntry::cmdAction_Click(int Index) {

@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+#include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/hospitaldb/confinement.h"
 #include "eclaims/widgets/modal_window.h"
 
@@ -83,6 +84,15 @@ class frmDataEntry : public ModalWindow {
     void geDoctors_KeyPressed(int& KeyAscii);
     void geDoctors_LookupRequested();
 
+    // Charges, co-pay and benefit consumption.
+    void InitGridCoPay();
+    void LoadActualCharges();
+    void SaveCharges();
+    void chkPhilHealthIsEnough_Click();
+    void txtConsumptionBenefits_Change(int Index);
+    void gePHICCoPay_KeyPressed(int& KeyAscii);
+    void gePHICCoPay_CellClicked();
+
     // Consent and representative.
     void LoadConsent();
     void SaveConsent();
@@ -131,6 +141,12 @@ class frmDataEntry : public ModalWindow {
     // Professional fees.
     CellEditSheet* geDoctors = nullptr;
 
+    // Charges.
+    QCheckBox* chkPhilHealthIsEnough = nullptr;
+    std::array<QLineEdit*, 3> txtConsumptionBenefits{};
+    CellEditSheet* gePHICCoPay = nullptr;
+    std::array<QLineEdit*, 2> txtPurchases{};
+
     // Consent.
     QCheckBox* chkEmergency = nullptr;
     QDateEdit* dtpConsentDateSigned = nullptr;
@@ -146,6 +162,7 @@ class frmDataEntry : public ModalWindow {
     void connectConfinement();
     void connectConsent();
     void connectFees();
+    void connectCharges();
     // The doctor of the code in the current row, when the host's doctor file knows it.
     void ShowDoctor(const QString& code);
     void installFieldBehaviour();
@@ -154,6 +171,8 @@ class frmDataEntry : public ModalWindow {
     QString HospNum_;
     QString idNum_;
     ConfinementInfo confinement_;
+    // The charges row kept from loading to saving.
+    ActualCharges charges_;
 };
 
 // Selects an option from code as a click would (its handler runs through the option's toggled

@@ -50,6 +50,7 @@ bool frmDataEntry::SaveAll() {
     modLocalDBData::DeleteDoctors(idNum_);
     AddDoctors();
     SaveConsent();
+    SaveCharges();
     dataentry::SaveTransmittalBatch(idNum_, txtBatchNo->text(), dtpBatchDate->date());
     return chain.Commit();
 }
