@@ -87,15 +87,78 @@ class ConnectedHostObject : public eclaims::IHostObject {
             : ConnectedHostObject(#Class, std::move(c)) {}          \
     }
 
-HOST_OBJECT(ZipCode);       // ZIP code look-up
-HOST_OBJECT(ListZipCode);   // ZIP code pick list
-HOST_OBJECT(MemberList);    // member pick list
-HOST_OBJECT(Medicare);      // the claim-data object of an admission
-HOST_OBJECT(EmployerList);  // employer pick list
-HOST_OBJECT(Icd10);         // ICD-10 pick list
-HOST_OBJECT(DoctorList);    // doctor pick list
-HOST_OBJECT(Doctor);        // doctor look-up
+HOST_OBJECT(Icd10);       // ICD-10 pick list
+HOST_OBJECT(DoctorList);  // doctor pick list
+HOST_OBJECT(Doctor);      // doctor look-up
 
 #undef HOST_OBJECT
+
+// The ZIP-code look-up over the host's ZIP table (PATIENT_DATA.tbZipCode). A code the table
+// does not hold leaves Town, Province and Region empty.
+class ZipCode : public eclaims::IZipCode {
+  public:
+    explicit ZipCode(std::shared_ptr<platform::db::Connection> c) : conn_(std::move(c)) {}
+    QString hostObjectName() const override { return "ZipCode"; }
+    bool Search(QString& zipCode) override;
+    QString Town() const override { return town_; }
+    QString Province() const override { return province_; }
+    QString Region() const override { return region_; }
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+    QString town_, province_, region_;
+};
+
+// The pick lists: small modal lists (window "PickList") whose OK gives the key of the chosen
+// row and whose Cancel or close box gives "".
+class ListZipCode : public eclaims::IListZipCode {
+  public:
+    explicit ListZipCode(std::shared_ptr<platform::db::Connection> c) : conn_(std::move(c)) {}
+    QString hostObjectName() const override { return "ListZipCode"; }
+    QString ShowList() override;
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+};
+
+// The members of one member type (their MemberType code is the type's key); a text given
+// keeps the members whose last name starts with it.
+class MemberList : public eclaims::IMemberList {
+  public:
+    explicit MemberList(std::shared_ptr<platform::db::Connection> c) : conn_(std::move(c)) {}
+    QString hostObjectName() const override { return "MemberList"; }
+    QString ShowList(const QString& text, const QString& memberTypeKey) override;
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+};
+
+class EmployerList : public eclaims::IEmployerList {
+  public:
+    explicit EmployerList(std::shared_ptr<platform::db::Connection> c) : conn_(std::move(c)) {}
+    QString hostObjectName() const override { return "EmployerList"; }
+    QString ShowList() override;
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+};
+
+// The claim-data object; its member record reads the hospital's member table (names with
+// their apostrophes, the first name with its suffix as stored) and its employer record the
+// employer table.
+class Medicare : public eclaims::IMedicare {
+  public:
+    explicit Medicare(std::shared_ptr<platform::db::Connection> c);
+    QString hostObjectName() const override { return "Medicare"; }
+    std::shared_ptr<eclaims::IMedicareMember> member() const override { return member_; }
+
+  private:
+    std::shared_ptr<eclaims::IMedicareMember> member_;
+};
+
+// The modal pick list behind the host's lists: the rows' first column is the key. "" when
+// the user cancels or the list is empty.
+QString pickFromList(const QString& title, const QStringList& headers,
+                     const QList<QStringList>& rows);
 
 }  // namespace host

@@ -7,13 +7,16 @@
 #include "host/db/procedures_cf4.h"
 #include "host/db/procedures_claimdoc.h"
 #include "host/db/procedures_records.h"
+#include "host/db/procedures_soa.h"
 #include "host/db/procedures_transmission.h"
 #include "host/db/sampledata.h"
 #include "host/db/sampledata_cf4.h"
 #include "host/db/sampledata_claimdoc.h"
+#include "host/db/sampledata_eligibility.h"
 #include "host/db/sampledata_packages.h"
 #include "host/db/sampledata_records.h"
 #include "host/db/sampledata_settings.h"
+#include "host/db/sampledata_soa.h"
 #include "host/db/sampledata_transmission.h"
 #include "host/db/sampledata_unsent.h"
 #include "host/db/sampledata_zbenefit.h"
@@ -29,6 +32,7 @@ void registerProcedures(platform::db::Connection& db) {
     registerTransmissionProcedures(db);
     registerClaimDocumentProcedures(db);
     registerCf4Procedures(db);
+    registerSoaProcedures(db);
 }
 
 namespace sample {
@@ -57,7 +61,10 @@ const std::vector<Step>& steps() {
         {"maternity records", fillMaternityRecords},
         {"z-benefit claims", fillZBenefitClaims},
         {"cf4 records", fillCf4Records},
+        {"soa records", fillSoaRecords},
         {"unsent batches", fillUnsentBatches},
+        {"places", fillPlaces},
+        {"hemodialysis register", fillHemodialysisRegister},
     };
     return kSteps;
 }

@@ -160,6 +160,10 @@ QString otherSurname(Rng& rng, const QString& not1, const QString& not2 = {}) {
 
 }  // namespace
 
+const std::vector<Place>& samplePlaces() {
+    return kPlaces;
+}
+
 // ---- steps --------------------------------------------------------------------------------
 
 void fillMemberTypes(Context& ctx, Rng&) {

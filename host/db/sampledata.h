@@ -127,6 +127,8 @@ void fillDoctors(Context& ctx, Rng& rng);
 void fillFamilies(Context& ctx, Rng& rng);
 void fillAdmissions(Context& ctx, Rng& rng);
 void fillUsers(Context& ctx, Rng& rng);
+// The places the sample's addresses are drawn from (a place may appear more than once).
+const std::vector<Place>& samplePlaces();
 
 // Stored forms of the hospital's tables.
 QString escapeQuote(const QString& text);  // apostrophes as grave accents

@@ -10,6 +10,7 @@
 // file save ends the build: it is shown with the critical icon and the build returns "".
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
@@ -54,6 +55,7 @@ enum class Rule {
                    // under the has-suffix flag of the current mode
     Suffix,        // the suffix at the end of the column's text under the flag of the current
                    // mode, else at the end of `otherColumn`'s; "" with the flag off
+    AnySuffix,     // as Suffix, whatever the flags say
 };
 
 // A field check: label, length and flags of ValidateField. A null label is no check.
@@ -91,6 +93,11 @@ QString FieldValue(const platform::db::Recordset& rows, const Field& field);
 // runs each field's check on the value as written right after its attribute. Setting an
 // attribute that the element has replaces its value in place.
 void WriteFields(platform::xml::Element element, const platform::db::Recordset& rows, Fields fields,
+                 QString& GenerationError);
+
+// The filled-element rule: every row writes the fields on the same `element`, so the last
+// row's values stand while the checks of every row leave their lines. No row writes nothing.
+void WriteFilled(platform::xml::Element element, platform::db::Recordset rows, Fields fields,
                  QString& GenerationError);
 
 // The list rule: one `rowElement` appended to `list` per row, in the order of the rows, then
@@ -164,6 +171,54 @@ class ePcbXml {
     void WriteEnlistments(platform::xml::Element list);
     void WriteCourseWards(platform::xml::Element list);
     void WriteMedicines(platform::xml::Element list);
+
+    // The profiles, each with its nineteen children, and the writers of those children.
+    void WriteProfiles(platform::xml::Element profiling);
+    void WriteOtherInfo(platform::xml::Element element);
+    void WriteMedicalHistory(platform::xml::Element element);
+    void WriteMedHistSpecific(platform::xml::Element element);
+    void WriteSurgicalHistory(platform::xml::Element element);
+    void WriteFamilyHistory(platform::xml::Element element);
+    void WriteFamHistSpecific(platform::xml::Element element);
+    void WriteSocialHistory(platform::xml::Element element);
+    void WriteImmunization(platform::xml::Element element);
+    void WriteMenstrualHistory(platform::xml::Element element);
+    void WritePregnancyHistory(platform::xml::Element element);
+    void WriteProfilePePert(platform::xml::Element element);
+    void WriteBloodType(platform::xml::Element element);
+    void WriteGeneralSurvey(platform::xml::Element element);
+    void WriteProfilePeSpecific(platform::xml::Element element);
+    void WriteNcdAnswers(platform::xml::Element element);
+    // The assessments, the same under every profile and under the last consultation.
+    void WriteDiagnostic(platform::xml::Element element);
+    void WriteManagement(platform::xml::Element element);
+    void WriteAdvice(platform::xml::Element element);
+    // The examination findings of one PEMISC row, in the order skin, heent, chest, heart,
+    // abdomen, neuro, rectal, gu, report status, deficiency remarks.
+    void SetProfilePeMiscAttributes(platform::xml::Element element, const QStringList& texts);
+    void SetSoapPeMiscAttributes(platform::xml::Element element, const QStringList& texts);
+    // The PEMISC rows of a section under `parent`, one element a row.
+    void WritePeMiscRows(platform::xml::Element parent, const QString& section, bool forProfile);
+
+    // The consultations, their children under the last one.
+    void WriteSoaps(platform::xml::Element soaps);
+    void WriteSubjective(platform::xml::Element element);
+    void WriteSoapPePert(platform::xml::Element element);
+    void WriteSoapPeSpecific(platform::xml::Element element);
+    void WriteIcds(platform::xml::Element element);
+
+    // The laboratory results, the ten tests under the last one.
+    void WriteLabResults(platform::xml::Element labResults);
+    void WriteCbc(platform::xml::Element element);
+    void WriteUrinalysis(platform::xml::Element element);
+    void WriteChestXray(platform::xml::Element element);
+    void WriteSputum(platform::xml::Element element);
+    void WriteLipidProfile(platform::xml::Element element);
+    void WriteFbs(platform::xml::Element element);
+    void WriteEcg(platform::xml::Element element);
+    void WriteFecalysis(platform::xml::Element element);
+    void WritePapsSmear(platform::xml::Element element);
+    void WriteOgtt(platform::xml::Element element);
     void ValidateField(const QString& label, const QString& value, qint16 length, bool numeric,
                        bool notBlank, bool exact);
 

@@ -48,12 +48,14 @@ QString FieldValue(const Recordset& rows, const Field& field) {
             QString name = modUtils::UnescapeQuote(text);
             return modUtils::RemoveNameSuffix(name, true);
         }
-        case Rule::Suffix: {
+        case Rule::Suffix:
+        case Rule::AnySuffix: {
+            const bool honourFlag = field.rule == Rule::Suffix;
             QString name = text;
-            const QString suffix = modUtils::SplitNameSuffix(name, true);
+            const QString suffix = modUtils::SplitNameSuffix(name, honourFlag);
             if (!suffix.isEmpty() || !field.otherColumn) return suffix;
             QString other = TextValue(rows.value(QString::fromLatin1(field.otherColumn)));
-            return modUtils::SplitNameSuffix(other, true);
+            return modUtils::SplitNameSuffix(other, honourFlag);
         }
     }
     return text;
@@ -67,6 +69,10 @@ void WriteFields(Element element, const Recordset& rows, Fields fields, QString&
             ValidateField(GenerationError, QString::fromUtf8(f.check.label), value, f.check.length,
                           f.check.numeric, f.check.notBlank, f.check.exact);
     }
+}
+
+void WriteFilled(Element element, Recordset rows, Fields fields, QString& GenerationError) {
+    for (; !rows.eof(); rows.moveNext()) WriteFields(element, rows, fields, GenerationError);
 }
 
 void WriteRows(Element list, const QString& rowElement, Recordset rows, Fields fields,

@@ -67,11 +67,10 @@ QString ePcbXml::Build(bool isXmlForPreview) {
         WriteRoot();
 
         WriteEnlistments(root_.appendChild("ENLISTMENTS"));
-        // Filled by the profile, consultation and laboratory writers once they exist.
-        root_.appendChild("PROFILING");
-        root_.appendChild("SOAPS");
+        WriteProfiles(root_.appendChild("PROFILING"));
+        WriteSoaps(root_.appendChild("SOAPS"));
         WriteCourseWards(root_.appendChild("COURSEWARDS"));
-        root_.appendChild("LABRESULTS");
+        WriteLabResults(root_.appendChild("LABRESULTS"));
         WriteMedicines(root_.appendChild("MEDICINES"));
 
         filePath_ = path;

@@ -83,6 +83,12 @@ void ePcbXml::WriteEnlistments(platform::xml::Element list) {
         gSuffixForPatient = true;
         WriteFields(row, rows, kPatient, GenerationError_);
     }
+    // Without an enlistment row the flags would still be another admission's: the parents'
+    // names of this admission are cut by this patient's flag all the same.
+    if (list.children().empty()) {
+        gPatientHasSuffix = modLocalDBData::HasNameSuffix(idNum_, true);
+        gSuffixForPatient = true;
+    }
 }
 
 }  // namespace eclaims

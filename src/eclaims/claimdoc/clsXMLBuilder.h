@@ -5,8 +5,7 @@
 // member makes a new generator, runs its build once and releases it before it returns.
 //
 // The builder traps nothing: a generator reports its own failures and returns ""; the builder
-// passes that on and still copies the generator's path. Members of the other documents keep
-// the interface's defaults, which raise components::AutomationError.
+// passes that on and still copies the generator's path.
 
 #include <QString>
 
@@ -22,7 +21,9 @@ class clsXMLBuilder : public IClaimDocumentBuilder {
     void setCustomFilename(const QString& name) override { CustomFilename_ = name; }
     bool IsCf4Success() const override { return IsCf4Success_; }
     bool isESOASuccess() const override { return isESOASuccess_; }
-    bool isCF5Success() const { return isCF5Success_; }
+    bool isCF5Success() const override { return isCF5Success_; }
+    // The field-check lines of the last CF4, eSOA or CF5 generation.
+    QString GenerationError() const override { return GenerationError_; }
 
     // The claim document of every claim of a transmittal of one member type (its code).
     QString GenerateEClaimsXmlByTransmittal(const QString& transmittalNo,
@@ -35,6 +36,16 @@ class clsXMLBuilder : public IClaimDocumentBuilder {
                                            qint16 memberType) override;
     QString GenerateExportXmlByClaim(const QString& idNum) override;
 
+    // The other documents of the admission idNum: a new generator each, given the admission,
+    // the prefix and the builder's free part in that order; the file path, the document's
+    // success flag and the field lines are copied back, also after a failed build.
+    QString GenerateCf4Xml(const QString& idNum, const QString& documentType) override;
+    QString GenerateESOAXml(const QString& idNum, const QString& documentType) override;
+    QString GenerateCF5Xml(const QString& idNum, const QString& documentType) override;
+    // Neither of these touches the path or a flag.
+    QString GenerateRequiredDocumentsXml(const QString& idNum) override;
+    QString GenerateMemberAssignmentXml() override;
+
   private:
     QString filePath_;
     bool isXmlForPreview_ = false;
@@ -42,6 +53,7 @@ class clsXMLBuilder : public IClaimDocumentBuilder {
     bool IsCf4Success_ = false;
     bool isESOASuccess_ = false;
     bool isCF5Success_ = false;
+    QString GenerationError_;
 };
 
 }  // namespace eclaims

@@ -90,6 +90,73 @@ class IHostDoctorList : public IHostObject {
     virtual QString ShowList(QString& text) = 0;
 };
 
+// The host's ZIP-code pick list: the chosen ZIP code, "" when the user cancels.
+class IListZipCode : public IHostObject {
+  public:
+    virtual QString ShowList() = 0;
+};
+
+// The host's ZIP-code look-up. Search answers whether the host knows the code (which it may
+// rewrite in its own form); Town, Province and Region then describe it.
+class IZipCode : public IHostObject {
+  public:
+    virtual bool Search(QString& zipCode) = 0;
+    virtual QString Town() const = 0;
+    virtual QString Province() const = 0;
+    virtual QString Region() const = 0;
+};
+
+// The host's member pick list over the members of one member type (the type's Key): the chosen
+// member number, "" when the user cancels. text presets the list's search text.
+class IMemberList : public IHostObject {
+  public:
+    virtual QString ShowList(const QString& text, const QString& memberTypeKey) = 0;
+};
+
+// The host's employer pick list: the chosen employer number, "" when the user cancels.
+class IEmployerList : public IHostObject {
+  public:
+    virtual QString ShowList() = 0;
+};
+
+// The employer record of the host's claim-data object: Search answers whether the host knows
+// the employer number; the members then describe that employer.
+class IMedicareEmployer {
+  public:
+    virtual ~IMedicareEmployer() = default;
+    virtual bool Search(QString& employerNumber) = 0;
+    virtual QString EmployerNumber() const = 0;
+    virtual QString EmployerName() const = 0;
+    virtual QString Address() const = 0;
+};
+
+// The member record of the host's claim-data object: Search answers whether the host knows the
+// member number; the members then describe that member (names as the host keeps them, the
+// birth date as "MM/dd/yyyy").
+class IMedicareMember {
+  public:
+    virtual ~IMedicareMember() = default;
+    virtual bool Search(QString& memberNumber) = 0;
+    virtual QString MemberNumber() const = 0;
+    virtual QString FirstName() const = 0;
+    virtual QString MiddleName() const = 0;
+    virtual QString LastName() const = 0;
+    virtual QString HouseStreet() const = 0;
+    virtual QString Barangay() const = 0;
+    virtual QString ZipCode() const = 0;
+    virtual QString BirthDate() const = 0;
+    // The member's employer record; never null.
+    virtual std::shared_ptr<IMedicareEmployer> Employer() const = 0;
+};
+
+// The host's claim-data object of an admission; the eligibility window uses its member record
+// (with the member's employer record) as a look-up.
+class IMedicare : public IHostObject {
+  public:
+    // Never null.
+    virtual std::shared_ptr<IMedicareMember> member() const = 0;
+};
+
 // Throws the automation error of an object the host never assigned.
 template <class T>
 T& requireHost(const std::shared_ptr<T>& p) {

@@ -11,6 +11,7 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/common/script_shell.h"
 #include "eclaims/common/window_registry.h"
+#include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/hospitaldb/schema_setup.h"
@@ -166,7 +167,7 @@ void clsEClaims::OpenEligibilityCheck(const QString& admissionNumber) {
     QString idNum = admissionNumber;
     if (idNum.isEmpty()) idNum = OpenWindow("frmPatientDataEntry").value("idNum").toString();
     if (idNum.isEmpty()) return;
-    OpenWindow("frmEligibilityCheck", {{"IdNumber", idNum}});
+    EligibilityCheckWindow.Open({idNum, QString(), QString()});
 }
 
 void clsEClaims::OpeneClaimsXMLGenerator(const QString& MedicareType, const QString& transDate) {

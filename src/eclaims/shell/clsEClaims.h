@@ -33,18 +33,18 @@ class clsEClaims {
     void setMyQueltaUser(std::shared_ptr<IQueltaUser> v) { queltaUser_ = std::move(v); }
     std::shared_ptr<IMedicareType> MyMedicareType() const { return medicareType_; }
     void setMyMedicareType(std::shared_ptr<IMedicareType> v) { medicareType_ = std::move(v); }
-    std::shared_ptr<IHostObject> MyZipCode() const { return zipCode_; }
-    void setMyZipCode(std::shared_ptr<IHostObject> v) { zipCode_ = std::move(v); }
-    std::shared_ptr<IHostObject> MyMemberList() const { return memberList_; }
-    void setMyMemberList(std::shared_ptr<IHostObject> v) { memberList_ = std::move(v); }
-    std::shared_ptr<IHostObject> MyMedicare() const { return medicare_; }
-    void setMyMedicare(std::shared_ptr<IHostObject> v) { medicare_ = std::move(v); }
-    std::shared_ptr<IHostObject> MyListZipCode() const { return listZipCode_; }
-    void setMyListZipCode(std::shared_ptr<IHostObject> v) { listZipCode_ = std::move(v); }
+    std::shared_ptr<IZipCode> MyZipCode() const { return zipCode_; }
+    void setMyZipCode(std::shared_ptr<IZipCode> v) { zipCode_ = std::move(v); }
+    std::shared_ptr<IMemberList> MyMemberList() const { return memberList_; }
+    void setMyMemberList(std::shared_ptr<IMemberList> v) { memberList_ = std::move(v); }
+    std::shared_ptr<IMedicare> MyMedicare() const { return medicare_; }
+    void setMyMedicare(std::shared_ptr<IMedicare> v) { medicare_ = std::move(v); }
+    std::shared_ptr<IListZipCode> MyListZipCode() const { return listZipCode_; }
+    void setMyListZipCode(std::shared_ptr<IListZipCode> v) { listZipCode_ = std::move(v); }
     std::shared_ptr<IQueltaClass> MyQueltaClass() const { return queltaClass_; }
     void setMyQueltaClass(std::shared_ptr<IQueltaClass> v) { queltaClass_ = std::move(v); }
-    std::shared_ptr<IHostObject> MyEmployerList() const { return employerList_; }
-    void setMyEmployerList(std::shared_ptr<IHostObject> v) { employerList_ = std::move(v); }
+    std::shared_ptr<IEmployerList> MyEmployerList() const { return employerList_; }
+    void setMyEmployerList(std::shared_ptr<IEmployerList> v) { employerList_ = std::move(v); }
     std::shared_ptr<IHostObject> MyIcd10() const { return icd10_; }
     void setMyIcd10(std::shared_ptr<IHostObject> v) { icd10_ = std::move(v); }
     std::shared_ptr<IHostObject> MyDoctorList() const { return doctorList_; }
@@ -105,12 +105,12 @@ class clsEClaims {
 
     std::shared_ptr<IQueltaUser> queltaUser_;
     std::shared_ptr<IMedicareType> medicareType_;
-    std::shared_ptr<IHostObject> zipCode_;
-    std::shared_ptr<IHostObject> memberList_;
-    std::shared_ptr<IHostObject> medicare_;
-    std::shared_ptr<IHostObject> listZipCode_;
+    std::shared_ptr<IZipCode> zipCode_;
+    std::shared_ptr<IMemberList> memberList_;
+    std::shared_ptr<IMedicare> medicare_;
+    std::shared_ptr<IListZipCode> listZipCode_;
     std::shared_ptr<IQueltaClass> queltaClass_;
-    std::shared_ptr<IHostObject> employerList_;
+    std::shared_ptr<IEmployerList> employerList_;
     std::shared_ptr<IHostObject> icd10_;
     std::shared_ptr<IHostObject> doctorList_;
     std::shared_ptr<IHostObject> doctor_;

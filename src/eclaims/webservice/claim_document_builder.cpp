@@ -38,6 +38,21 @@ QString IClaimDocumentBuilder::GenerateESOAXml(const QString&, const QString&) {
         QStringLiteral("The claim document builder cannot make the eSOA document."));
 }
 
+QString IClaimDocumentBuilder::GenerateCF5Xml(const QString&, const QString&) {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the CF5 document."));
+}
+
+QString IClaimDocumentBuilder::GenerateRequiredDocumentsXml(const QString&) {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the required-documents list."));
+}
+
+QString IClaimDocumentBuilder::GenerateMemberAssignmentXml() {
+    throw components::AutomationError(
+        QStringLiteral("The claim document builder cannot make the member-assignment template."));
+}
+
 void SetClaimDocumentBuilderFactory(ClaimDocumentBuilderFactory factory) {
     registered() = std::move(factory);
 }

@@ -44,6 +44,18 @@ class IClaimDocumentBuilder {
     virtual bool isESOASuccess() const { return false; }
     // Full path of the file written by the last generation; "" before any.
     virtual QString filePath() const { return QString(); }
+
+    // The CF5 DRG claim document of the admission idNum (document type "CF5"), as the CF4 and
+    // eSOA documents above; its success flag below.
+    virtual QString GenerateCF5Xml(const QString& idNum, const QString& documentType);
+    virtual bool isCF5Success() const { return false; }
+    // The field-check lines of the last CF4, eSOA or CF5 generation; "" before any.
+    virtual QString GenerationError() const { return QString(); }
+    // The required-documents fragment of the admission idNum; "" when nothing is to be sent.
+    // Changes neither filePath nor any success flag.
+    virtual QString GenerateRequiredDocumentsXml(const QString& idNum);
+    // The empty member-assignment template, saved in the documents folder.
+    virtual QString GenerateMemberAssignmentXml();
 };
 
 using ClaimDocumentBuilderFactory = std::function<std::unique_ptr<IClaimDocumentBuilder>()>;

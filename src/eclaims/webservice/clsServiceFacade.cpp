@@ -157,13 +157,12 @@ EligibilityResult clsServiceFacade::IsClaimEligible(const EligibilityRequest& r)
         QVariantList args = credentials();
         args << r.MemberPin << spaced(r.Member.LastName) << spaced(r.Member.FirstName)
              << emptySafeSpaced(r.Member.MiddleName) << emptySafe(r.Member.Suffix)
-             << r.Member.BirthDate << r.MailingAddress << r.Member.Address.ZipCode << r.PatientIs
-             << r.Confinement.AdmissionDate << r.Confinement.DischargeDate
-             << spaced(r.Patient.LastName) << spaced(r.Patient.FirstName)
-             << emptySafeSpaced(r.Patient.MiddleName) << emptySafe(r.Patient.Suffix)
-             << r.Patient.BirthDate << r.Patient.Sex << r.MembershipType
-             << emptySafe(r.Employer.PEN) << emptySafe(r.Employer.Name) << r.Other1 << r.Other2
-             << r.Other3 << r.CallType << r.IsHemodialysis;
+             << r.Member.BirthDate << r.MemberAddress << r.Member.Address.ZipCode << r.PatientIs
+             << r.AdmissionDate << r.DischargeDate << spaced(r.Patient.LastName)
+             << spaced(r.Patient.FirstName) << emptySafeSpaced(r.Patient.MiddleName)
+             << emptySafe(r.Patient.Suffix) << r.Patient.BirthDate << r.Patient.Sex << r.MemberType
+             << emptySafe(r.Employer.PEN) << emptySafe(r.Employer.Name) << r.FixedBlank
+             << r.FixedZero1 << r.FixedZero2 << r.CallType << r.IsHemodialysis;
         answer = answerObject(member, callGateway(member, args));
         return tr::TranslateEligibilityResponse(answer);
     } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 // CF4 documents from rows of the test's own, one golden folder a case: "claim" names the
-// admission, rows.sql writes its CF4 rows (and its has-suffix flags). Every document is also
-// checked against our CF4 DTD. When a section changes what it writes, regenerate the expected
-// documents (see support/golden.h) and review the difference.
+// admission, rows.sql writes its CF4 rows (and its has-suffix flags), errors.txt (optional)
+// holds the lines its checks must report. Every document is also checked against our CF4 DTD. When
+// a section changes what it writes, regenerate the expected documents (see support/golden.h) and
+// review the difference.
 
 #include "eclaims/cf4doc/cf4_fixture.h"
 #include "support/golden.h"
@@ -17,7 +18,18 @@ TEST_P(Cf4Golden, TheRowsGiveTheExpectedDocument) {
     if (!c.rowsSql.isEmpty()) conn->ExecuteScript(c.rowsSql);
     const QString text = build(true, c.input.value("claim"));
     ASSERT_FALSE(text.isEmpty()) << ui().last().text;
-    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    // errors.txt, when the case has one: the lines of the failed checks in document order,
+    // shown at the end of the build.
+    QFile errors(c.folder + "/errors.txt");
+    if (errors.open(QIODevice::ReadOnly)) {
+        QStringList expected = QString::fromUtf8(errors.readAll()).split('\n');
+        while (!expected.isEmpty() && expected.last().isEmpty()) expected.removeLast();
+        EXPECT_EQ(errorLines(), expected);
+        EXPECT_EQ(ui().last().text, generator->GenerationError());
+        EXPECT_FALSE(generator->isSuccess());
+    } else {
+        EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    }
     const QStringList differences = testsupport::compareWithGolden(c, text);
     EXPECT_TRUE(differences.isEmpty()) << differences.join("\n").toStdString();
     const auto valid = validate(text);
@@ -33,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, Cf4Golden,
 
 using Cf4SampleHospital = testsupport::Cf4Fixture;
 
-// The sample hospital's CF4 data: every admission with a header gives a valid document, and
-// one of them has no rows at all.
+// The sample hospital's CF4 data: every admission with a header gives a valid document, one of
+// them has no rows at all and one has two profiles, three consultations and three results.
 TEST_F(Cf4SampleHospital, EveryAdmissionWithCf4DataGivesAValidDocument) {
     const QStringList admissions = rows("SELECT IdNum FROM MEDICARE.tbMedCf4Header ORDER BY IdNum");
     ASSERT_GE(admissions.size(), 2);
-    int empty = 0;
+    int empty = 0, full = 0;
     for (const QString& idNum : admissions) {
         const QString text = build(true, idNum);
         ASSERT_FALSE(text.isEmpty()) << idNum << ": " << ui().last().text;
@@ -46,8 +58,14 @@ TEST_F(Cf4SampleHospital, EveryAdmissionWithCf4DataGivesAValidDocument) {
         EXPECT_TRUE(validate(text).valid) << validate(text).joined();
         const auto doc = platform::xml::Document::parse(text);
         if (doc.select("/EPCB/*/*").empty()) ++empty;
+        if (doc.select("/EPCB/PROFILING/PROFILE").size() == 2 &&
+            doc.select("/EPCB/SOAPS/SOAP").size() == 3 &&
+            doc.select("/EPCB/LABRESULTS/LABRESULT[3]/FBS").size() == 1 &&
+            doc.select("/EPCB/PROFILING/PROFILE/PEMISC").size() == 4)
+            ++full;
     }
     EXPECT_EQ(empty, 1);
+    EXPECT_EQ(full, 1);
 }
 
 }  // namespace

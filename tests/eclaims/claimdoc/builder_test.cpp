@@ -67,10 +67,14 @@ TEST_F(Builder, ThePreviewOptionDecidesWhoWritesTheFile) {
     EXPECT_TRUE(QFileInfo::exists(b.filePath()));
 }
 
-TEST_F(Builder, TheOtherDocumentsAreNotMadeByThisBuilder) {
+// The other documents are their generators' own: a CF4 document without its data fails there,
+// shown once, and the builder passes the empty text on.
+TEST_F(Builder, TheOtherDocumentsAreMadeByTheirGenerators) {
     clsXMLBuilder b;
-    EXPECT_THROW(b.GenerateCf4Xml("1001", "CF4"), components::AutomationError);
-    EXPECT_THROW(b.GenerateESOAXml("1001", "SOA"), components::AutomationError);
+    EXPECT_EQ(b.GenerateCf4Xml("1001", "CF4"), "");
+    EXPECT_FALSE(b.IsCf4Success());
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().text, "No CF4 data were found for the admission 1001.");
 }
 
 TEST_F(Builder, TheCf5CheckMakesOneWrittenGenerationThroughTheInstalledBuilder) {
@@ -87,6 +91,34 @@ TEST_F(Builder, TheCf5CheckMakesOneWrittenGenerationThroughTheInstalledBuilder) 
     EXPECT_TRUE(text.startsWith("<eCLAIMS"));
     EXPECT_TRUE(text.contains("pUserPassword=\"ws secret\""));
     EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+}
+
+// A CF5 generation saves its own file and, through its DTD check, has the claim document of the
+// admission written by the gateway and compared.
+TEST_F(Builder, ACf5GenerationAlsoWritesTheClaimDocumentThroughTheGateway) {
+    useMainRows({claimRow("1001")});
+    gateway->answer("ValidateCF5XmlToDtd", "");
+    eclaims::InstallClaimDocumentBuilder();
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedCf5DrgClaim (IdNum, LineNo, ClaimNumber, PrimaryCode) "
+        "VALUES ('1001', 1, 'CLM-1001', 'J18.9')");
+    clsXMLBuilder b;
+    b.setIsXmlForPreview(true);
+    b.setCustomFilename("AUTO");
+    const QString text = b.GenerateCF5Xml("1001", "CF5");
+    ASSERT_FALSE(text.isEmpty()) << ui().last().text;
+    EXPECT_TRUE(b.isCF5Success()) << ui().last().text;
+    EXPECT_TRUE(QFileInfo::exists(b.filePath()));
+    EXPECT_TRUE(QFileInfo(b.filePath()).fileName().startsWith("CF51001_AUTO_"));
+    const auto files = gatewayFiles();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].second.startsWith("<eCLAIMS"));
+    EXPECT_EQ(gateway->argsOf("ValidateCF5XmlToDtd").value(0).toString(), b.filePath());
+    EXPECT_TRUE(files[0].second.contains("pClaimNumber=\"CLM-1001\""));
+    EXPECT_TRUE(gateway->argsOf("ValidateCF5XmlToDtd")
+                    .value(2)
+                    .toString()
+                    .contains("pClaimNumber=\"CLM-1001\""));
 }
 
 }  // namespace

@@ -91,15 +91,16 @@ TEST_F(FacadeFixture, EligibilitySendsTheTwentyFiveRequestValuesAfterTheCredenti
                 "DELA_CRUZ", QString(),
                 QString(),   "03-15-1980",
                 "M",         {"12 RIZAL", "PARIAN", "CALAMBA", "LAGUNA", "4027", ""}};
-    r.MailingAddress = "12 RIZAL, PARIAN, CALAMBA, LAGUNA";
+    r.MemberAddress = "12 RIZAL, PARIAN, CALAMBA, LAGUNA";
     r.PatientIs = "C";
-    r.Confinement = {"03-10-2025", "03-12-2025"};
+    r.AdmissionDate = "03-10-2025";
+    r.DischargeDate = "03-12-2025";
     r.Patient = {"", "JOSE", "DE_LOS SANTOS", "REYES_A", "JR.", "05-20-2010", "M", {}};
-    r.MembershipType = "S";
+    r.MemberType = "S";
     r.Employer = {QString(), "MABUHAY_FOODS", "not sent"};
-    r.Other1 = "";
-    r.Other2 = "0";
-    r.Other3 = "0";
+    r.FixedBlank = "";
+    r.FixedZero1 = "0";
+    r.FixedZero2 = "0";
     r.CallType = "1";
     r.IsHemodialysis = "N";
     gateway->answer("IsClaimEligible", emptyAnswer("EligibilityResponse"));

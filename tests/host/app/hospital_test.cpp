@@ -319,7 +319,7 @@ TEST(OpenHospital, StartUpReportCountsWhatTheHospitalHolds) {
     EXPECT_TRUE(report.contains(QString("Admissions: %1 ").arg(admissions)));
     EXPECT_TRUE(report.contains(
         QString("Members: %1\n").arg(count(db, "SELECT COUNT(*) FROM MEDICARE.tbMedMember"))));
-    EXPECT_TRUE(report.contains(QRegularExpression("PATIENT_DATA +7 tables")));
+    EXPECT_TRUE(report.contains(QRegularExpression("PATIENT_DATA +8 tables")));
     EXPECT_TRUE(report.contains("SENIOR CITIZEN"));
     EXPECT_TRUE(report.contains(dir.path()));
 }

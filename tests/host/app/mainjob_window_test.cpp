@@ -44,7 +44,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         {window->actVoucherDetails, "frmVoucherDetails"},
         {window->actClaimStatus, "frmClaimsInquiry"},
         {window->actPatientRegistration, "frmPatientDataEntry"},
-        {window->actEligibilityCheck, "frmEligibilityCheck"},
         {window->actSupportingDocuments, "frmSupportingDocuments"},
     };
     for (const auto& c : notYet) {
@@ -53,9 +52,11 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         ASSERT_EQ(ui().shown().size(), 1) << c.window;
         EXPECT_EQ(ui().last().text, eclaims::WindowNotInstalledMessage(c.window));
     }
-    EXPECT_EQ(asked.size(), 2);  // the two admission numbers
+    EXPECT_EQ(asked.size(), 1);  // the documents' admission number
 
     ui().clear();
+    window->actEligibilityCheck->trigger();
+    EXPECT_EQ(asked.size(), 2);  // the eligibility check's admission number
     window->actXmlGenerator->trigger();
     EXPECT_EQ(asked.size(), 3);  // and the member type
     EXPECT_FALSE(ui().anyShown()) << ui().last().text;
@@ -66,8 +67,8 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actSettings->trigger();
     window->actMigrationImport->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmXML", "frmElectronicClaimSubmission", "frmCaseRateSearch",
-                           "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
+              (QStringList{"frmEligibilityCheck", "frmXML", "frmElectronicClaimSubmission",
+                           "frmCaseRateSearch", "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

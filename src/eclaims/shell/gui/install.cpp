@@ -3,6 +3,7 @@
 #include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/dataentry/gui/install.h"
+#include "eclaims/eligibility/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/gui/frmVerificationPrompt.h"
@@ -31,6 +32,7 @@ void InstallModuleWindows() {
     InstallTransmissionWindows();
     SubmissionVerificationPrompt.Install(&VerifySubmission);
     InstallDataEntryWindows();
+    InstallEligibilityWindows();
     InstallShellWindows();
     InstallClaimDocumentBuilder();
 }
@@ -41,6 +43,7 @@ void UninstallModuleWindows() {
     UninstallTransmissionWindows();
     SubmissionVerificationPrompt.Uninstall();
     UninstallDataEntryWindows();
+    UninstallEligibilityWindows();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();

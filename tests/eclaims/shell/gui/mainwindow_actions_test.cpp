@@ -112,7 +112,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         std::function<void()> act;
         const char* window;
     } cases[] = {
-        {[&] { w.cmdAction_Click(frmEClaims::kEligibility); }, "frmEligibilityCheck"},
         {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
         {[&] { w.cmdAction_Click(frmEClaims::kInquiry); }, "frmClaimsInquiry"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},

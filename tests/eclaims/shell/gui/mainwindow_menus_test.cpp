@@ -14,6 +14,7 @@
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/webservice/claim_document_builder.h"
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 
 namespace {
@@ -172,17 +173,31 @@ TEST_F(MainWindowMenus, WithoutABuilderTheExportSaysItIsNotAvailableAndTheWindow
 }
 
 TEST_F(MainWindowMenus, TheModulesInstallGivesTheClaimDocumentBuilderUntilItIsUninstalled) {
-    // The installed builder makes the claim document; the CF4 document is not yet its own.
+    // The installed builder reaches the CF4 generator: the export names the file it wrote.
     EXPECT_NE(dynamic_cast<eclaims::clsXMLBuilder*>(eclaims::NewClaimDocumentBuilder().get()),
               nullptr);
     transmit("880002");
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedCf4Header (IdNum, EmrId, HciTransmittalNumber) "
+        "VALUES ('880002', 'EMR-1', 'T1')");
+    QFile::copy(testsupport::sourcePath("resources/dtd/EpcbXmlDtd_v20.dtd"),
+                platform::os::joinPath(platform::os::componentFolder(), eclaims::kCf4DtdFile));
+    eclaims::gEClaimsSettings.AccreditationNumber = "H12345678";
+    eclaims::gEClaimsSettings.CertificateId = "CERT-0123456789-ABCDEFGH";
     frmEClaims& w = openWindow();
     searchTestDay();
     selectAdmission("880002");
     ui().clear();
     w.mnuCf4Xml->trigger();  // through the slot, as the menu runs it
     ASSERT_EQ(ui().shown().size(), 1);
-    EXPECT_EQ(ui().last().text, "The claim document builder cannot make the CF4 document.");
+    const QString shown = ui().last().text;
+    ASSERT_TRUE(shown.startsWith("File exported to ")) << shown.toStdString();
+    const QString path = shown.mid(int(strlen("File exported to ")));
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("CF4880002_")) << path.toStdString();
+    EXPECT_EQ(QFileInfo(path).absolutePath(),
+              QFileInfo(platform::os::specialFolder(platform::os::SpecialFolder::Documents))
+                  .absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(w.isEnabled());
 
     eclaims::UninstallModuleWindows();

@@ -1,9 +1,12 @@
 // The entry class's window openers and doctor look-ups, as the host calls them after
 // Initialize.
 
+#include <QScopeGuard>
+
 #include <QApplication>
 
 #include "eclaims/claimdoc/claimdoc_windows.h"
+#include "eclaims/eligibility/eligibility.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/install.h"
@@ -48,7 +51,6 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
         {[&] { module.OpenVoucherDetails(); }, "frmVoucherDetails"},
         {[&] { module.OpenSupportingDocuments("880001"); }, "frmSupportingDocuments"},
         {[&] { module.AddPatient(); }, "frmPatientDataEntry"},
-        {[&] { module.OpenEligibilityCheck("880001"); }, "frmEligibilityCheck"},
         {[&] { module.OpenEligibilityCheck(); }, "frmPatientDataEntry"},
         {[&] { module.OpenClaimStatus(); }, "frmClaimsInquiry"},
     };
@@ -126,26 +128,31 @@ TEST_F(Openers, TheMemberTypeIsReadAsASixteenBitNumberBeforeTheXmlWindowOpens) {
 }
 
 TEST_F(Openers, EligibilityWithoutAnAdmissionRegistersThePatientFirst) {
-    windows.add("frmEligibilityCheck");
+    QStringList eligibility;  // the admission of each opening of the eligibility window
+    eclaims::EligibilityCheckWindow.Install([&](const eclaims::EligibilityCheckInput& in) {
+        eligibility << in.IdNumber;
+        return eclaims::NoWindowData{};
+    });
+    const auto uninstall = qScopeGuard([] { eclaims::EligibilityCheckWindow.Uninstall(); });
     {
         testsupport::WindowStandIns registration;
         registration.add("frmPatientDataEntry", {{"idNum", "880010"}});
         module.OpenEligibilityCheck();
         EXPECT_EQ(registration.opened(), (QStringList{"frmPatientDataEntry"}));
-        EXPECT_EQ(windows.inOf("frmEligibilityCheck"), (QVariantMap{{"IdNumber", "880010"}}));
+        EXPECT_EQ(eligibility, (QStringList{"880010"}));
     }
     {
         // Registration cancelled: no eligibility window.
         testsupport::WindowStandIns registration;
         registration.add("frmPatientDataEntry", {{"idNum", ""}});
-        windows.openings.clear();
+        eligibility.clear();
         module.OpenEligibilityCheck("");
         EXPECT_EQ(registration.opened(), (QStringList{"frmPatientDataEntry"}));
-        EXPECT_TRUE(windows.openings.isEmpty());
+        EXPECT_TRUE(eligibility.isEmpty());
         // An admission given skips the registration.
         module.OpenEligibilityCheck("880002");
         EXPECT_EQ(registration.opened().size(), 1);
-        EXPECT_EQ(windows.inOf("frmEligibilityCheck"), (QVariantMap{{"IdNumber", "880002"}}));
+        EXPECT_EQ(eligibility, (QStringList{"880002"}));
     }
     windows.add("frmPatientDataEntry");
     module.AddPatient();

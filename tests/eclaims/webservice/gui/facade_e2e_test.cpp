@@ -51,15 +51,16 @@ eclaims::EligibilityRequest childOfJuan() {
                 "DELA CRUZ", "SANTOS",
                 "JR.",       "03-15-1980",
                 "M",         {"123 RIZAL ST", "PARIAN", "CALAMBA", "LAGUNA", "4027", ""}};
-    r.MailingAddress = "123 RIZAL ST, PARIAN, CALAMBA, LAGUNA";
+    r.MemberAddress = "123 RIZAL ST, PARIAN, CALAMBA, LAGUNA";
     r.PatientIs = "C";
-    r.Confinement = {"03-10-2025", "03-12-2025"};
+    r.AdmissionDate = "03-10-2025";
+    r.DischargeDate = "03-12-2025";
     r.Patient = {"", "JOSE", "DELA CRUZ", "REYES", "", "05-20-2010", "M", {}};
-    r.MembershipType = "S";
+    r.MemberType = "S";
     r.Employer = {"200000000011", "MABUHAY", ""};
-    r.Other1 = "";
-    r.Other2 = "0";
-    r.Other3 = "0";
+    r.FixedBlank = "";
+    r.FixedZero1 = "0";
+    r.FixedZero2 = "0";
     r.CallType = "1";
     r.IsHemodialysis = "N";
     return r;

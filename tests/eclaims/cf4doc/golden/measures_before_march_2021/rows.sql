@@ -1,0 +1,11 @@
+INSERT INTO PATIENT_DATA.tbpatient (HospNum, IdNum, AdmDate, DcrDate)
+VALUES ('H250003', '250003', '2021-02-15 10:00:00', NULL);
+INSERT INTO MEDICARE.tbMedCf4Header (IdNum, EmrId, HciTransmittalNumber)
+VALUES ('250003', 'EMR-250003', 'T2102-00003');
+INSERT INTO MEDICARE.tbMedCf4Profile (IdNum, LineNo, HciTransNo, HciCaseNo, PatientPin,
+    PatientType, MemPin, ProfDate, Remarks, EffYear, ProfileATC, reportStatus, deficiencyRemarks)
+VALUES ('250003', 1, '2021020003', '2021250003', '190587654321', 'MM', '190587654321',
+    '2021-02-15 10:00:00', NULL, '2021', 'ATC-000777', 'U', NULL);
+INSERT INTO MEDICARE.tbMedCf4ProfilePePert (IdNum, LineNo, Systolic, Diastolic, Hr, RR, Temp,
+    Height, Weight, Vision, length, HeadCirc, reportStatus, deficiencyRemarks)
+VALUES ('250003', 1, '120', '80', '76', '18', '36.8', '160', NULL, NULL, NULL, NULL, 'U', NULL);
