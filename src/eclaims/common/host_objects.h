@@ -90,6 +90,24 @@ class IHostObject {
     virtual QString hostObjectName() const = 0;
 };
 
+// The host's doctor (gDoctor): Search fills the members from the doctors' build file and
+// answers whether the code was found; the members are empty after a code that was not.
+class IHostDoctor : public IHostObject {
+  public:
+    virtual bool Search(const QString& code) = 0;
+    virtual QString DoctorCode() const = 0;
+    virtual QString DoctorName() const = 0;
+    virtual QString TinNumber() const = 0;
+    virtual QString PHICNumber() const = 0;
+};
+
+// The host's doctor pick list (gDoctorList): opened with a text, answers the chosen doctor's
+// code ("" when none was chosen). The text is passed by reference; the host may change it.
+class IHostDoctorList : public IHostObject {
+  public:
+    virtual QString ShowList(QString& text) = 0;
+};
+
 // The host's ZIP-code pick list: the chosen ZIP code, "" when the user cancels.
 class IListZipCode : public IHostObject {
   public:

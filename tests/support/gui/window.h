@@ -60,9 +60,15 @@ class WindowStandIns {
     // Installs a stand-in behind a typed opener that records its opening by the window's name.
     template <class In, class Out>
     void add(eclaims::WindowSlot<In, Out>& slot) {
+        add(slot, [](const In&) { return QVariantMap{}; });
+    }
+    // The same, recording what the opening was given as `describe` tells it.
+    template <class In, class Out>
+    void add(eclaims::WindowSlot<In, Out>& slot,
+             std::function<QVariantMap(const std::type_identity_t<In>&)> describe) {
         uninstall_.push_back([&slot] { slot.Uninstall(); });
-        slot.Install([this, name = slot.Name()](const In&) {
-            openings.append({name, {}});
+        slot.Install([this, name = slot.Name(), describe](const In& in) {
+            openings.append({name, describe(in)});
             return Out{};
         });
     }

@@ -33,6 +33,8 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     connectDiagnoses();
     connectConfinement();
     connectConsent();
+    connectFees();
+    connectCharges();
 }
 
 frmDataEntry::~frmDataEntry() = default;
@@ -89,6 +91,14 @@ void frmDataEntry::mapControls() {
     txtCataract = {ui->txtCataract_0, ui->txtCataract_1, ui->txtCataract_2};
     dtpCataractExpiryDate = {ui->dtpCataractExpiryDate_0, ui->dtpCataractExpiryDate_1};
 
+    geDoctors = ui->geDoctors;
+
+    chkPhilHealthIsEnough = ui->chkPhilHealthIsEnough;
+    txtConsumptionBenefits = {ui->txtConsumptionBenefits_0, ui->txtConsumptionBenefits_1,
+                              ui->txtConsumptionBenefits_2};
+    gePHICCoPay = ui->gePHICCoPay;
+    txtPurchases = {ui->txtPurchases_0, ui->txtPurchases_1};
+
     chkEmergency = ui->chkEmergency;
     dtpConsentDateSigned = ui->dtpConsentDateSigned;
     optRepresentativeRel = {ui->optRepresentativeRel_0, ui->optRepresentativeRel_1,
@@ -121,18 +131,23 @@ void frmDataEntry::installFieldBehaviour() {
 
 void frmDataEntry::Form_Load() {
     InitGridDiagnosis();
+    InitGridDoctors();
+    // Until the check box first changes, the section stands as with the box cleared.
+    chkPhilHealthIsEnough_Click();
+    LoadHeader();
     LoadDiagnoses();
     InitConfinementInfo();
+    LoadDoctorFees();
     LoadConsent();
+    LoadActualCharges();
 }
 
 void frmDataEntry::cmdAction_Click(int Index) {
     switch (Index) {
         case kSave:
-            AddDiagnosis();
-            SaveConfinement();
-            SaveConsent();
-            accept();
+            // A save that did not go through keeps the window open with everything entered,
+            // for another Save.
+            if (SaveAll()) accept();
             break;
         case kCancel:
             reject();

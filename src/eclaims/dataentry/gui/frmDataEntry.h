@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 
+#include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/hospitaldb/confinement.h"
 #include "eclaims/widgets/modal_window.h"
 
@@ -49,6 +50,11 @@ class frmDataEntry : public ModalWindow {
     // Opens the window for an admission and releases it after it has closed.
     static void Open(const QString& HospNum, const QString& idNum);
 
+    // Header: names, confinement dates and times, batch number and date.
+    void LoadHeader();
+    // The database steps of a save, kept whole or not at all; true when kept.
+    bool SaveAll();
+
     // Diagnoses and procedures.
     void InitGridDiagnosis();
     void LoadDiagnoses();
@@ -69,6 +75,23 @@ class frmDataEntry : public ModalWindow {
     void cmdAddDate_Click(int Index);
     // The record kept from loading to saving.
     const ConfinementInfo& confinementInfo() const { return confinement_; }
+
+    // Professional fees.
+    void InitGridDoctors();
+    void LoadDoctorFees();
+    // Writes every row that holds a doctor code (the stored doctors deleted first by the save).
+    void AddDoctors();
+    void geDoctors_KeyPressed(int& KeyAscii);
+    void geDoctors_LookupRequested();
+
+    // Charges, co-pay and benefit consumption.
+    void InitGridCoPay();
+    void LoadActualCharges();
+    void SaveCharges();
+    void chkPhilHealthIsEnough_Click();
+    void txtConsumptionBenefits_Change(int Index);
+    void gePHICCoPay_KeyPressed(int& KeyAscii);
+    void gePHICCoPay_CellClicked();
 
     // Consent and representative.
     void LoadConsent();
@@ -115,6 +138,15 @@ class frmDataEntry : public ModalWindow {
     std::array<QLineEdit*, 3> txtCataract{};
     std::array<QDateEdit*, 2> dtpCataractExpiryDate{};
 
+    // Professional fees.
+    CellEditSheet* geDoctors = nullptr;
+
+    // Charges.
+    QCheckBox* chkPhilHealthIsEnough = nullptr;
+    std::array<QLineEdit*, 3> txtConsumptionBenefits{};
+    CellEditSheet* gePHICCoPay = nullptr;
+    std::array<QLineEdit*, 2> txtPurchases{};
+
     // Consent.
     QCheckBox* chkEmergency = nullptr;
     QDateEdit* dtpConsentDateSigned = nullptr;
@@ -129,12 +161,18 @@ class frmDataEntry : public ModalWindow {
     void connectDiagnoses();
     void connectConfinement();
     void connectConsent();
+    void connectFees();
+    void connectCharges();
+    // The doctor of the code in the current row, when the host's doctor file knows it.
+    void ShowDoctor(const QString& code);
     void installFieldBehaviour();
 
     std::unique_ptr<Ui::frmDataEntry> ui;
     QString HospNum_;
     QString idNum_;
     ConfinementInfo confinement_;
+    // The charges row kept from loading to saving.
+    ActualCharges charges_;
 };
 
 // Selects an option from code as a click would (its handler runs through the option's toggled

@@ -6,6 +6,7 @@
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/window_registry.h"
+#include "eclaims/dataentry/dataentry.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/confinement.h"
 #include "eclaims/hospitaldb/members.h"
@@ -104,7 +105,7 @@ void frmEClaims::cmdDataEntry_Click() {
             "frmCfEntrySelection",
             {{"HospNum", hospNum}, {"idNum", idNum}, {"PatientName", currentCell(kPatientName)}});
     } else {
-        OpenWindow("frmDataEntry", {{"HospNum", hospNum}, {"idNum", idNum}});
+        DataEntryWindow.Open({hospNum, idNum});
     }
 }
 

@@ -1,4 +1,4 @@
-// Pictures of the claim data entry's four filled tabs and of the date list, rendered offscreen
+// Pictures of the claim data entry's five tabs and of the date list, rendered offscreen
 // into build/screenshots/ for a look by eye.
 
 #include "eclaims/dataentry/gui/dataentry_fixture.h"
@@ -31,13 +31,28 @@ TEST_F(DataEntryScreens, TheTabsAndTheDateListWithSampleData) {
     c.NewbornCarePackge = "ENC";
     db::SaveConfinementInfo(c);
     db::SavePatientConsent(kAdmission, {"Y", "06/30/2026", "O", "COUSIN", "I", "", "R"});
+    const QString doctor = scalar("SELECT DoctorID FROM BUILD_FILE.tbCoDoctor LIMIT 1");
+    db::SaveDoctor(kAdmission, doctor, "", "06/05/2026", "10000", "0", "4680", "5320", "1", 1);
+    db::SaveDoctor(kAdmission, doctor, "", "", "8000", "0", "3000", "5000", "12", 2);
+    eclaims::ActualCharges charges;
+    charges.ActualRoomBoard = 25000;
+    charges.HciDiscount = 5000;
+    charges.MedRoomBoard = 10920;
+    charges.ActualPfFee = 18000;
+    charges.BenefitPfFee = 7680;
+    charges.PaidBy = "MBC";
+    charges.DocPaidBy = "AHC";
+    charges.DrugsOutside = 1200;
+    db::SaveActualCharges("H1", kAdmission, charges);
+    conn->Execute("UPDATE MEDICARE.tbMedPatient SET TransmittalNum = '15' WHERE IdNum = ?",
+                  {kAdmission});
     window->resize(1400, 820);
     window->Load();
     window->txtPHICBenefits[0]->setText("J18.9");
     testsupport::showActive(*window);
-    const char* names[] = {"dataentry_cf2_1_5", "dataentry_cf2_6_7", "dataentry_cf2_8_9", "",
-                           "dataentry_cf2_a_b"};
-    for (int tab : {0, 1, 2, 4}) {
+    const char* names[] = {"dataentry_cf2_1_5", "dataentry_cf2_6_7", "dataentry_cf2_8_9",
+                           "dataentry_cf2_10", "dataentry_cf2_a_b"};
+    for (int tab : {0, 1, 2, 3, 4}) {
         window->tabEntry->setCurrentIndex(tab);
         QTest::qWait(50);  // the tab's layout settles before the picture
         EXPECT_FALSE(testsupport::saveScreenshot(window.get(), names[tab]).isEmpty());

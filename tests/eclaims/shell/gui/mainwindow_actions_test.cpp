@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QImage>
 
+#include "eclaims/dataentry/dataentry.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/transmission/transmission.h"
@@ -21,10 +22,13 @@ using testsupport::kTestDay;
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
         for (const char* name : {"frmEligibilityCheck", "frmSupportingDocuments",
-                                 "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
+                                 "frmVoucherDetails", "frmCfEntrySelection"})
             windows.add(name);
         windows.add(eclaims::ClaimSubmissionWindow);
         windows.add(eclaims::ClaimsInquiryWindow);
+        windows.add(eclaims::DataEntryWindow, [](const eclaims::DataEntryInput& in) {
+            return QVariantMap{{"HospNum", in.HospNum}, {"idNum", in.idNum}};
+        });
     }
     // The chooser answers `answer`; each opening is recorded with what it was given.
     void chooserAnswers(eclaims::ProblemSelectionResult answer) {
@@ -127,7 +131,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
     } cases[] = {
         {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
-        {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},
         {[&] { w.mnuImportClaimsXml_Click(); }, "frmImportEClaimsXML"},
         {[&] { w.mnuClaimSummaryUpload_Click(); }, "frmClaimSummaryUpload"},
     };
