@@ -2,9 +2,14 @@
 // The supporting documents of an admission: the required-documents fragment sent with the
 // additional documents of a claim returned to the hospital.
 
+#include <QList>
 #include <QString>
+#include <functional>
 
+#include "eclaims/common/window_registry.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
+#include "eclaims/records/person_records.h"
+#include "eclaims/records/ws_records.h"
 #include "platform/xml/xml.h"
 
 namespace eclaims {
@@ -23,5 +28,71 @@ class RequiredDocumentsXML {
   private:
     platform::xml::Document doc_;
 };
+
+// ---- the supporting-documents window ---------------------------------------------------------
+
+// What an opener sets before the window is shown. Documents of a claim without a local
+// admission (FromOtherProvider) are kept under its claim series number, given as idNum.
+struct SupportingDocumentsInput {
+    QString idNum;
+    QString PPCode;
+    QString PPDescription;
+    QString HospNum;
+    bool FromOtherProvider = false;  // required documents of a returned claim, locked
+    bool ViewOnly = false;           // the document type cannot be chosen
+};
+extern WindowSlot<SupportingDocumentsInput, NoWindowData> SupportingDocumentsWindow;
+
+// The code of the document type at a position of the type box (the list's element at that
+// position; the placeholder at 0); `current` when the position is outside the list.
+QString DocumentCodeAtPosition(const QList<DocumentType>& types, int position,
+                               const QString& current);
+
+// ---- cloud-storage answers ------------------------------------------------------------------
+
+// A result code of the cloud storage and the message shown for it.
+struct StorageResultCode {
+    const char* code;
+    const char* message;
+};
+// The storage's result codes in the order they are tested.
+const QList<StorageResultCode>& StorageResultCodes();
+// The message of a result code (whole text, exact case); "" when it is not one.
+QString StorageResultMessage(const QString& answer);
+
+enum class StorageAnswer {
+    Stored,        // the stored document's address
+    Empty,         // the facade has shown its failure already
+    KnownCode,     // a result code, its message shown
+    Unrecognised,  // shown, put into the answer box and kept in "error.txt"
+    Failed,        // "error.txt" could not be written (reported): the action ends
+};
+// Classifies one upload's answer and tells the user what it means. showAnswer receives an
+// unrecognised answer for the window's answer box (may be empty).
+StorageAnswer HandleStorageAnswer(const QString& answer,
+                                  const std::function<void(const QString&)>& showAnswer = {});
+// "error.txt" in the component's folder: the last unrecognised answer only.
+QString StorageErrorFilePath();
+
+// ---- attending-doctor accreditation -----------------------------------------------------------
+
+// One doctor to check: the doctor code and the accreditation number.
+struct DoctorToCheck {
+    QString DoctorCode;
+    QString PhilHealthNum;
+};
+// The message shown for one doctor's answer (CR LF between lines).
+QString DoctorAccreditationMessage(const DoctorToCheck& doctor,
+                                   const DoctorAccreditationResult& answer);
+// Asks for every doctor in order and shows one message each. True (stop the auto-upload) when
+// a doctor has no record (the check ends there) or any doctor's accreditation has expired.
+// ask calls the web service; wait shows (true) and hides (false) the wait frame around it.
+bool CheckDoctorAccreditation(
+    const QList<DoctorToCheck>& doctors, const ConfinementDates& confinement,
+    const std::function<DoctorAccreditationResult(const DoctorInfo&)>& ask,
+    const std::function<void(bool)>& wait = {});
+// The same for the admission's doctors that have an accreditation number, over the facade,
+// for the confinement from admission to discharge (today while not discharged).
+bool CheckDoctorAccreditation(const QString& idNum, const std::function<void(bool)>& wait = {});
 
 }  // namespace eclaims

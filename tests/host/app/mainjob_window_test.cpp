@@ -44,7 +44,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         {window->actVoucherDetails, "frmVoucherDetails"},
         {window->actClaimStatus, "frmClaimsInquiry"},
         {window->actPatientRegistration, "frmPatientDataEntry"},
-        {window->actSupportingDocuments, "frmSupportingDocuments"},
     };
     for (const auto& c : notYet) {
         ui().clear();
@@ -52,6 +51,8 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         ASSERT_EQ(ui().shown().size(), 1) << c.window;
         EXPECT_EQ(ui().last().text, eclaims::WindowNotInstalledMessage(c.window));
     }
+    EXPECT_TRUE(asked.isEmpty());
+    window->actSupportingDocuments->trigger();
     EXPECT_EQ(asked.size(), 1);  // the documents' admission number
 
     ui().clear();
@@ -67,8 +68,9 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actSettings->trigger();
     window->actMigrationImport->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmEligibilityCheck", "frmXML", "frmElectronicClaimSubmission",
-                           "frmCaseRateSearch", "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
+              (QStringList{"frmSupportingDocuments", "frmEligibilityCheck", "frmXML",
+                           "frmElectronicClaimSubmission", "frmCaseRateSearch", "frmEncrypt",
+                           "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

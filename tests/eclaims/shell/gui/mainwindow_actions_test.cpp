@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QImage>
 
+#include "eclaims/documents/documents.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/transmission/transmission.h"
 #include "eclaims/widgets/window_common.h"
@@ -19,11 +20,17 @@ using testsupport::kTestDay;
 
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
-        for (const char* name :
-             {"frmEligibilityCheck", "frmSupportingDocuments", "frmClaimsInquiry",
-              "frmVoucherDetails", "frmCfEntrySelection", "frmDataEntry"})
+        for (const char* name : {"frmEligibilityCheck", "frmClaimsInquiry", "frmVoucherDetails",
+                                 "frmCfEntrySelection", "frmDataEntry"})
             windows.add(name);
         windows.add(eclaims::ClaimSubmissionWindow);
+        windows.add<eclaims::SupportingDocumentsInput, eclaims::NoWindowData>(
+            eclaims::SupportingDocumentsWindow, [](const eclaims::SupportingDocumentsInput& in) {
+                return QVariantMap{{"PPCode", in.PPCode},
+                                   {"PPDescription", in.PPDescription},
+                                   {"HospNum", in.HospNum},
+                                   {"idNum", in.idNum}};
+            });
     }
     void addProblem(const QString& idNum, const QString& code, const QString& description) {
         conn->Execute("INSERT INTO BUILD_FILE.tbPatientProblem (PPCode, Description) VALUES (?, ?)",
@@ -109,7 +116,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         std::function<void()> act;
         const char* window;
     } cases[] = {
-        {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
         {[&] { w.cmdAction_Click(frmEClaims::kInquiry); }, "frmClaimsInquiry"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},
