@@ -48,6 +48,31 @@ extern WindowSlot<SupportingDocumentsInput, NoWindowData> SupportingDocumentsWin
 QString DocumentCodeAtPosition(const QList<DocumentType>& types, int position,
                                const QString& current);
 
+// ---- remove and view ---------------------------------------------------------------------------
+
+// The name of a listed document's local copy (in the Dump folder and the patient files): the
+// raw name with its file type, or, for old rows without one, ".pdf" when the address holds
+// ".PDF.ENC" and ".xml" otherwise.
+QString LocalDocumentFileName(const QString& rawFileName, const QString& fileType,
+                              const QString& documentUrl);
+// The grid row a remove or a view works on.
+struct ListedDocument {
+    QString DocumentCode;
+    QString DocumentUrl;
+    QString RawFileName;
+    QString FileType;
+    QString DatabaseName;
+    QString TableName;
+};
+// Removes an unsubmitted document's record; only when the record was deleted, and only with
+// the Dump copies kept (DocumentDumpSwitch), also its Dump copy, the copy's encrypted file and
+// its stored patient file. False when a local file could not be deleted (reported).
+bool RemoveSupportingDocument(const QString& idNum, const QString& hospNum,
+                              const ListedDocument& row);
+// Writes the stored copy into the Dump folder and gives its path when it is there to open;
+// "" when there is nothing to open.
+QString DocumentCopyToView(const QString& hospNum, const ListedDocument& row);
+
 // ---- cloud-storage answers ------------------------------------------------------------------
 
 // A result code of the cloud storage and the message shown for it.

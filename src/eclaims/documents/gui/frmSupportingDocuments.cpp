@@ -152,17 +152,6 @@ void frmSupportingDocuments::HideWaitFrame() {
     fraWait->hideWait();
 }
 
-void frmSupportingDocuments::cmdAction_Click(int Index) {
-    switch (Index) {
-        case kClose:
-            Text1->setVisible(false);
-            close();
-            break;
-        default:
-            break;
-    }
-}
-
 void frmSupportingDocuments::cmbDocumentType_Click() {
     const int position = cmbDocumentType->currentIndex();
     selectedCode_ = DocumentCodeAtPosition(types_, position, selectedCode_);

@@ -73,6 +73,11 @@ class frmSupportingDocuments : public ModalWindow, public SharedWindow<frmSuppor
     void chkForRth_Click();
     void chkMatchedDocType_Click();
 
+    // ---- remove, view, close ----
+    void RemoveDocument();
+    void ViewDocument();
+    ListedDocument CurrentDocument() const;
+
     QString SelectedDocumentCode() const { return selectedCode_; }
     bool MatchedTypeMode() const { return matchedMode_; }
     const QList<DocumentType>& DocumentTypes() const { return types_; }
