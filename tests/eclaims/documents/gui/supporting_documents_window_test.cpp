@@ -6,7 +6,9 @@
 #include "eclaims/documents/gui/frmSupportingDocuments.h"
 #include "eclaims/documents/gui/install.h"
 #include "eclaims/hospital_fixture.h"
+#include "eclaims/hospitaldb/patientfiles.h"
 #include "eclaims/hospitaldb/patients.h"
+#include "platform/os/os.h"
 #include "support/gui/window.h"
 
 namespace {
@@ -177,6 +179,46 @@ TEST_F(SupportingDocumentsWindow, MatchedTypeModeEnablesBrowseAndLocksTheTypeBox
     w.chkMatchedDocType_Click();
     EXPECT_FALSE(w.cmdAction[W::kBrowse]->isEnabled());
     EXPECT_TRUE(w.cmbDocumentType->isEnabled());
+}
+
+TEST_F(SupportingDocumentsWindow, RemoveTakesTheUnsubmittedRowOffTheListAndViewOpensItsCopy) {
+    turnOn(eclaims::DocumentDumpSwitch);
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedSupportingDocuments (IdNum, DocumentCode, DocumentUrl, "
+        "IsRequired, RawFileName, FileType) VALUES (?, 'OPR', 'http://s/new', 0, 'R1', 'PDF')",
+        {idNum});
+    W& w = load();
+    eclaims::FlexGrid* g = w.grdSupportDocList;
+    int row = 1;
+    while (row < g->Rows() - 1 && g->TextMatrix(row, 2) != "http://s/new") ++row;
+    ASSERT_EQ(g->TextMatrix(row, 3), "NO");
+    const QString url = g->TextMatrix(row, 2);
+    const QString copy =
+        eclaims::modLocalDBData::DumpFolder() + "/" +
+        eclaims::LocalDocumentFileName(g->TextMatrix(row, 4), g->TextMatrix(row, 5), url);
+    QDir().mkpath(eclaims::modLocalDBData::DumpFolder());
+    testsupport::writeFile(copy, "copy");
+
+    QStringList opened;
+    platform::os::setDesktopOpener([&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    g->setRow(row);
+    w.grdSupportDocList_Click();
+    w.cmdAction[W::kView]->click();
+    platform::os::setDesktopOpener({});
+    EXPECT_EQ(opened, QStringList{copy});
+
+    const int before = g->Rows();
+    w.cmdAction[W::kRemove]->click();
+    EXPECT_EQ(g->Rows(), before - 1);
+    EXPECT_EQ(
+        count("MEDICARE.tbMedSupportingDocuments", "IdNum = ? AND DocumentUrl = ?", {idNum, url}),
+        0);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_FALSE(w.cmdAction[W::kRemove]->isEnabled());
+    EXPECT_FALSE(w.cmdAction[W::kView]->isEnabled());
 }
 
 TEST_F(SupportingDocumentsWindow, TheModulesOpenerPassesTheNamedValues) {
