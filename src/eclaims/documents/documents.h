@@ -2,9 +2,11 @@
 // The supporting documents of an admission: the required-documents fragment sent with the
 // additional documents of a claim returned to the hospital.
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "eclaims/common/window_registry.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
@@ -47,6 +49,21 @@ extern WindowSlot<SupportingDocumentsInput, NoWindowData> SupportingDocumentsWin
 // position; the placeholder at 0); `current` when the position is outside the list.
 QString DocumentCodeAtPosition(const QList<DocumentType>& types, int position,
                                const QString& current);
+
+// ---- upload steps ------------------------------------------------------------------------------
+
+// The name of an uploaded file's copy in the Dump folder: accreditation number, admission
+// number, admission date "yyyymmdd" (18991230 for the zero date), document code and series
+// number joined by ";", then "." and the source's extension (after its last ".") in upper
+// case. The part before the "." is the record's RawFileName.
+QString DumpCopyName(const QString& accreditationNumber, const QString& idNum,
+                     const QDateTime& admissionDate, const QString& documentCode,
+                     const QString& seriesNo, const QString& sourcePath);
+// The "DOCUMENTSIZELIMIT" utility value as whole megabytes; nullopt, after a message naming
+// the value, when it is no whole number above 0 (the upload then ends).
+std::optional<qint16> DocumentSizeLimitMb(const QString& value);
+// A file is split only when its size in decimal megabytes is strictly above the limit.
+bool ExceedsSizeLimit(qint64 bytes, qint16 limitMb);
 
 // ---- remove and view ---------------------------------------------------------------------------
 
