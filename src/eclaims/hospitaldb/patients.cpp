@@ -250,9 +250,11 @@ bool CreatePatientAdmission(PatientInfo& Patient, QString& IdNum) {
                          DateParameter(p.BirthDate), p.Sex, GetAge(p.BirthDate),
                          p.Address.HouseStreet, p.Address.Barangay, p.Address.ZipCode, p.Pin});
                 } else {
+                    // The search list does not carry the stored PIN: an empty box keeps it.
                     db.Execute(
                         "UPDATE PATIENT_DATA.tbmaster SET HouseStreet = ?, Barangay = ?, "
-                        "Zipcode = ?, Own_PHICMemberNumber = ? WHERE HospNum = ?",
+                        "Zipcode = ?, Own_PHICMemberNumber = COALESCE(NULLIF(?, ''), "
+                        "Own_PHICMemberNumber) WHERE HospNum = ?",
                         {Patient.Patient.Address.HouseStreet, Patient.Patient.Address.Barangay,
                          Patient.Patient.Address.ZipCode, Patient.Patient.Pin, Patient.HospNum});
                 }

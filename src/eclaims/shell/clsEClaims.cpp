@@ -163,12 +163,12 @@ void clsEClaims::OpenSupportingDocuments(const QString& admissionNumber) {
 }
 
 void clsEClaims::AddPatient() {
-    OpenWindow("frmPatientDataEntry");
+    PatientRegistrationWindow.Open();
 }
 
 void clsEClaims::OpenEligibilityCheck(const QString& admissionNumber) {
     QString idNum = admissionNumber;
-    if (idNum.isEmpty()) idNum = OpenWindow("frmPatientDataEntry").value("idNum").toString();
+    if (idNum.isEmpty()) idNum = PatientRegistrationWindow.Open().idNum;
     if (idNum.isEmpty()) return;
     EligibilityCheckWindow.Open({idNum, QString(), QString()});
 }

@@ -1,6 +1,7 @@
 #include "eclaims/widgets/window_common.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "platform/ui/ui.h"
@@ -118,6 +119,23 @@ void FlexGrid::appendLookupRow(const QStringList& values) {
     const int last = Rows() - 1;
     for (int c = 0; c < values.size(); ++c) setTextMatrix(last, c, values[c]);
     setRows(Rows() + 1);
+}
+
+void FlexGrid::appendLookupRows(const QList<QStringList>& rows) {
+    if (rows.isEmpty()) return;
+    const int first = rowCount() - 1;  // the blank last row
+    setRowCount(first + int(rows.size()) + 1);
+    // The rows are announced by the growth above; the cells are drawn when drawing resumes.
+    const QSignalBlocker quiet(model());
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList& values = rows[r];
+        for (int c = 0; c < values.size() && c < columnCount(); ++c) {
+            auto* it = new QTableWidgetItem(values[c]);
+            if (c < align_.size()) it->setTextAlignment(align_[c]);
+            setItem(first + r, c, it);
+        }
+    }
+    viewport()->update();
 }
 
 WaitFrame::WaitFrame(QWidget* window, QPoint parkTwips)

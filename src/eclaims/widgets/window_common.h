@@ -49,6 +49,9 @@ class FlexGrid : public QTableWidget {
     void resetLookup(const QString& format, const QList<int>& widthsTwips);
     // Writes a row into the blank last row and grows the grid by one.
     void appendLookupRow(const QStringList& values);
+    // The same for many rows at once: the grid grows once and each cell is made whole before
+    // it is placed, so long lists fill without a model change per cell.
+    void appendLookupRows(const QList<QStringList>& rows);
     // Data rows of a look-up grid (the blank last row not counted).
     int lookupRowCount() const { return qMax(0, Rows() - 2); }
 

@@ -161,6 +161,28 @@ TEST_F(Patients, AnExistingPatientGetsOnlyTheAddressAndPinUpdated) {
               "9990");
 }
 
+TEST_F(Patients, AnExistingPatientsEmptyPinKeepsTheStoredNumberAndANewOnesIsStoredEmpty) {
+    conn->Execute(
+        "UPDATE PATIENT_DATA.tbmaster SET Own_PHICMemberNumber = '190055556666' "
+        "WHERE HospNum = '9990'");
+    PatientInfo p = newPatient("0");
+    p.HospNum = "9990";
+    p.Patient.Pin = "";
+    QString idNum;
+    ASSERT_TRUE(CreatePatientAdmission(p, idNum));
+    EXPECT_EQ(scalar("SELECT Own_PHICMemberNumber FROM PATIENT_DATA.tbmaster "
+                     "WHERE HospNum = '9990'"),
+              "190055556666");
+
+    PatientInfo fresh = newPatient("0");
+    fresh.Patient.Pin = "";
+    ASSERT_TRUE(CreatePatientAdmission(fresh, idNum));
+    EXPECT_EQ(scalar("SELECT COALESCE(Own_PHICMemberNumber, '<null>') FROM "
+                     "PATIENT_DATA.tbmaster WHERE HospNum = ?",
+                     {fresh.HospNum}),
+              "");
+}
+
 TEST_F(Patients, ARegistrationThatFailsPartWayLeavesNothingWritten) {
     const int masters = count("PATIENT_DATA.tbmaster");
     const int guarantors = count("PATIENT_DATA.tbpatientGuarantor");

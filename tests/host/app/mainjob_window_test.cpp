@@ -43,7 +43,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     } notYet[] = {
         {window->actVoucherDetails, "frmVoucherDetails"},
         {window->actClaimStatus, "frmClaimsInquiry"},
-        {window->actPatientRegistration, "frmPatientDataEntry"},
     };
     for (const auto& c : notYet) {
         ui().clear();
@@ -56,6 +55,7 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     EXPECT_EQ(asked.size(), 1);  // the documents' admission number
 
     ui().clear();
+    window->actPatientRegistration->trigger();
     window->actEligibilityCheck->trigger();
     EXPECT_EQ(asked.size(), 2);  // the eligibility check's admission number
     window->actXmlGenerator->trigger();
@@ -68,9 +68,9 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actSettings->trigger();
     window->actMigrationImport->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmSupportingDocuments", "frmEligibilityCheck", "frmXML",
-                           "frmElectronicClaimSubmission", "frmCaseRateSearch", "frmEncrypt",
-                           "frmEClaimSettings", "frmMigrate"}));
+              (QStringList{"frmSupportingDocuments", "frmPatientDataEntry", "frmEligibilityCheck",
+                           "frmXML", "frmElectronicClaimSubmission", "frmCaseRateSearch",
+                           "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

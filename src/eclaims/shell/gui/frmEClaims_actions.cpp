@@ -7,6 +7,7 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/window_registry.h"
 #include "eclaims/documents/documents.h"
+#include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/confinement.h"
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/patients.h"
@@ -32,19 +33,10 @@ void frmEClaims::cmdAction_Click(int Index) {
         const QList<PatientProblem> problems =
             modLocalDBData::GetPatientProblems(currentCell(kAdmission));
         if (!problems.isEmpty()) {
-            QVariantList list;
-            for (const PatientProblem& p : problems)
-                list << QVariantMap{{"IdNum", p.IdNum},
-                                    {"PPCode", p.PPCode},
-                                    {"ProblemDescription", p.ProblemDescription},
-                                    {"StartDate", p.StartDate},
-                                    {"EndDate", p.EndDate}};
-            const QVariantMap chosen =
-                OpenWindow("frmProblemSelection", {{"SetPatientProblems", list},
-                                                   {"lblInfo_0", currentCell(kPatientName)},
-                                                   {"lblInfo_1", currentCell(kConfinement)}});
-            ppCode = chosen.value("PPCode").toString();
-            ppDescription = chosen.value("PPDescription").toString();
+            const ProblemSelectionResult chosen = ProblemSelectionWindow.Open(
+                {problems, currentCell(kPatientName), currentCell(kConfinement)});
+            ppCode = chosen.PPCode;
+            ppDescription = chosen.PPDescription;
         }
     }
 

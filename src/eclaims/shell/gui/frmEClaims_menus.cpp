@@ -6,6 +6,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/script_shell.h"
 #include "eclaims/common/window_registry.h"
+#include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/seriesnumbers.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
@@ -44,7 +45,7 @@ void frmEClaims::mnuDashboard_Click() {
 }
 
 void frmEClaims::mnuPatientRegistration_Click() {
-    OpenWindow("frmPatientDataEntry");
+    PatientRegistrationWindow.Open();
 }
 
 void frmEClaims::mnuCheckHospital_Click() {

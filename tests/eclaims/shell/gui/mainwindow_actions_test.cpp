@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "eclaims/documents/documents.h"
+#include "eclaims/eligibility/eligibility.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/transmission/transmission.h"
 #include "eclaims/widgets/window_common.h"
@@ -30,6 +31,21 @@ struct MainWindowActions : testsupport::MainWindowFixture {
                                    {"PPDescription", in.PPDescription},
                                    {"HospNum", in.HospNum},
                                    {"idNum", in.idNum}};
+            });
+    }
+    // The chooser answers `answer`; each opening is recorded with what it was given.
+    void chooserAnswers(eclaims::ProblemSelectionResult answer) {
+        eclaims::ProblemSelectionWindow.Install(
+            [this, answer](const eclaims::ProblemSelectionInput& in) {
+                QVariantList list;
+                for (const eclaims::PatientProblem& p : in.Problems)
+                    list << QVariantMap{{"PPCode", p.PPCode},
+                                        {"ProblemDescription", p.ProblemDescription}};
+                windows.openings.append({"frmProblemSelection",
+                                         {{"SetPatientProblems", list},
+                                          {"lblInfo_0", in.PatientName},
+                                          {"lblInfo_1", in.ConfinementPeriod}}});
+                return answer;
             });
     }
     void addProblem(const QString& idNum, const QString& code, const QString& description) {
@@ -119,7 +135,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         {[&] { w.cmdAction_Click(frmEClaims::kInquiry); }, "frmClaimsInquiry"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.cmdDataEntry_Click(); }, "frmDataEntry"},
-        {[&] { w.mnuPatientRegistration_Click(); }, "frmPatientDataEntry"},
         {[&] { w.mnuImportClaimsXml_Click(); }, "frmImportEClaimsXML"},
         {[&] { w.mnuClaimSummaryUpload_Click(); }, "frmClaimSummaryUpload"},
     };
@@ -137,8 +152,7 @@ TEST_F(MainWindowActions, ThePatientProblemChosenGoesToTheEligibilityAndDocument
     standInsForEveryClaimWindow();
     addProblem("880001", "PP01", "PNEUMONIA");
     addProblem("880001", "PP02", "DENGUE");
-    QVariantMap choice{{"PPCode", "PP02"}, {"PPDescription", "DENGUE"}};
-    windows.add("frmProblemSelection", choice);
+    chooserAnswers({"PP02", "DENGUE"});
     frmEClaims& w = openWindow();
     searchTestDay();
     selectAdmission("880001");
@@ -170,7 +184,7 @@ TEST_F(MainWindowActions, AChooserClosedWithoutAChoiceLeavesTheProblemEmpty) {
     turnOn(eclaims::PatientProblemSwitch);
     standInsForEveryClaimWindow();
     addProblem("880003", "PP01", "PNEUMONIA");
-    windows.add("frmProblemSelection", {{"PPCode", ""}, {"PPDescription", ""}});
+    chooserAnswers({});
     frmEClaims& w = openWindow();
     searchTestDay();
     selectAdmission("880003");

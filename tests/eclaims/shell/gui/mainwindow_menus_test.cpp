@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "eclaims/claimdoc/clsXMLBuilder.h"
+#include "eclaims/eligibility/eligibility.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmPingServer.h"
 #include "eclaims/shell/gui/frmReport.h"
@@ -389,7 +390,7 @@ TEST_F(MainWindowMenus, TheOtherItemsOpenTheirWindowsAndTheFormsDoNothing) {
     sandbox.modal().onRun("frmReport", [&](QWidget* w) {
         reportType = static_cast<eclaims::frmReport*>(w)->ReportType();
     });
-    windows.add("frmPatientDataEntry");
+    windows.add(eclaims::PatientRegistrationWindow);
     windows.add("frmImportEClaimsXML");
     windows.add("frmClaimSummaryUpload");
     frmEClaims& w = openWindow();

@@ -50,8 +50,6 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
         const char* window;
     } cases[] = {
         {[&] { module.OpenVoucherDetails(); }, "frmVoucherDetails"},
-        {[&] { module.AddPatient(); }, "frmPatientDataEntry"},
-        {[&] { module.OpenEligibilityCheck(); }, "frmPatientDataEntry"},
         {[&] { module.OpenClaimStatus(); }, "frmClaimsInquiry"},
     };
     for (const auto& c : cases) {
@@ -137,29 +135,31 @@ TEST_F(Openers, EligibilityWithoutAnAdmissionRegistersThePatientFirst) {
         return eclaims::NoWindowData{};
     });
     const auto uninstall = qScopeGuard([] { eclaims::EligibilityCheckWindow.Uninstall(); });
-    {
-        testsupport::WindowStandIns registration;
-        registration.add("frmPatientDataEntry", {{"idNum", "880010"}});
-        module.OpenEligibilityCheck();
-        EXPECT_EQ(registration.opened(), (QStringList{"frmPatientDataEntry"}));
-        EXPECT_EQ(eligibility, (QStringList{"880010"}));
-    }
-    {
-        // Registration cancelled: no eligibility window.
-        testsupport::WindowStandIns registration;
-        registration.add("frmPatientDataEntry", {{"idNum", ""}});
-        eligibility.clear();
-        module.OpenEligibilityCheck("");
-        EXPECT_EQ(registration.opened(), (QStringList{"frmPatientDataEntry"}));
-        EXPECT_TRUE(eligibility.isEmpty());
-        // An admission given skips the registration.
-        module.OpenEligibilityCheck("880002");
-        EXPECT_EQ(registration.opened().size(), 1);
-        EXPECT_EQ(eligibility, (QStringList{"880002"}));
-    }
-    windows.add("frmPatientDataEntry");
+    int registrations = 0;
+    QString registered;
+    eclaims::PatientRegistrationWindow.Install([&](const eclaims::NoWindowData&) {
+        ++registrations;
+        return eclaims::PatientRegistrationResult{registered};
+    });
+    const auto uninstallRegistration =
+        qScopeGuard([] { eclaims::PatientRegistrationWindow.Uninstall(); });
+    registered = "880010";
+    module.OpenEligibilityCheck();
+    EXPECT_EQ(registrations, 1);
+    EXPECT_EQ(eligibility, (QStringList{"880010"}));
+
+    // Registration cancelled: no eligibility window.
+    registered = "";
+    eligibility.clear();
+    module.OpenEligibilityCheck("");
+    EXPECT_EQ(registrations, 2);
+    EXPECT_TRUE(eligibility.isEmpty());
+    // An admission given skips the registration.
+    module.OpenEligibilityCheck("880002");
+    EXPECT_EQ(registrations, 2);
+    EXPECT_EQ(eligibility, (QStringList{"880002"}));
     module.AddPatient();
-    EXPECT_EQ(windows.opened().last(), "frmPatientDataEntry");
+    EXPECT_EQ(registrations, 3);
 }
 
 TEST_F(Openers, OpeneClaimsShowsTheMainWindowAndTheDashboardByTheStoredView) {
