@@ -96,14 +96,16 @@ bool SaveSupportingDocument(const QString& IdNum, const QString& DocumentCode,
     });
 }
 
-void DeleteSupportingDocument(const QString& IdNum, const QString& DocumentCode,
-                              const QString& DocumentUrl) {
-    ChainedWrite([&] {
-        Db().Execute(
+int DeleteSupportingDocument(const QString& IdNum, const QString& DocumentCode,
+                             const QString& DocumentUrl) {
+    int deleted = 0;
+    const bool kept = ChainedWrite([&] {
+        deleted = Db().Execute(
             "DELETE FROM MEDICARE.tbMedSupportingDocuments WHERE IdNum = ? AND DocumentCode = ? "
             "AND DocumentUrl = ? AND IsSubmitted IS NULL",
             {IdNum, DocumentCode, DocumentUrl});
     });
+    return kept ? deleted : 0;
 }
 
 void MarkDocumentsSubmitted(const QString& IdNum, bool IsRequired) {

@@ -66,9 +66,10 @@ bool SaveSupportingDocument(const QString& IdNum, const QString& DocumentCode,
                             const QDateTime& UploadedDate, bool IsRequired,
                             const QString& EncryptedData, const QString& RawFileName,
                             const QString& FileType, const QString& PPCode);
-// Removes the document while it is not submitted; a submitted one stays, silently.
-void DeleteSupportingDocument(const QString& IdNum, const QString& DocumentCode,
-                              const QString& DocumentUrl);
+// Removes the document while it is not submitted; a submitted one stays, silently. The rows
+// deleted: 0 when the record stayed or the delete failed (shown).
+int DeleteSupportingDocument(const QString& IdNum, const QString& DocumentCode,
+                             const QString& DocumentUrl);
 void MarkDocumentsSubmitted(const QString& IdNum, bool IsRequired);
 // True when the admission has a statement-of-account ("SOA") document of any kind.
 bool HasSoaDocument(const QString& IdNum);

@@ -11,6 +11,7 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/common/script_shell.h"
 #include "eclaims/common/window_registry.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/hospitaldb/lookups.h"
@@ -156,7 +157,9 @@ QStringList clsEClaims::OpenCaseRateSearch(qint16 SearchType, const QString& Key
 }
 
 void clsEClaims::OpenSupportingDocuments(const QString& admissionNumber) {
-    OpenWindow("frmSupportingDocuments", {{"idNum", admissionNumber}});
+    SupportingDocumentsInput in;
+    in.idNum = admissionNumber;
+    SupportingDocumentsWindow.Open(in);
 }
 
 void clsEClaims::AddPatient() {

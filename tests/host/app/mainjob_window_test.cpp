@@ -42,7 +42,6 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         const char* window;
     } notYet[] = {
         {window->actVoucherDetails, "frmVoucherDetails"},
-        {window->actSupportingDocuments, "frmSupportingDocuments"},
     };
     for (const auto& c : notYet) {
         ui().clear();
@@ -50,6 +49,8 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
         ASSERT_EQ(ui().shown().size(), 1) << c.window;
         EXPECT_EQ(ui().last().text, eclaims::WindowNotInstalledMessage(c.window));
     }
+    EXPECT_TRUE(asked.isEmpty());
+    window->actSupportingDocuments->trigger();
     EXPECT_EQ(asked.size(), 1);  // the documents' admission number
 
     ui().clear();
@@ -66,9 +67,9 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actSettings->trigger();
     window->actMigrationImport->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmPatientDataEntry", "frmEligibilityCheck", "frmXML",
-                           "frmElectronicClaimSubmission", "frmCaseRateSearch", "frmEncrypt",
-                           "frmEClaimSettings", "frmMigrate"}));
+              (QStringList{"frmSupportingDocuments", "frmPatientDataEntry", "frmEligibilityCheck",
+                           "frmXML", "frmElectronicClaimSubmission", "frmCaseRateSearch",
+                           "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

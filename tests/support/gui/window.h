@@ -72,6 +72,15 @@ class WindowStandIns {
             return Out{};
         });
     }
+    // The same, recording what the opener was given as the values `describe` names.
+    template <class In, class Out>
+    void add(eclaims::WindowSlot<In, Out>& slot, std::function<QVariantMap(const In&)> describe) {
+        uninstall_.push_back([&slot] { slot.Uninstall(); });
+        slot.Install([this, name = slot.Name(), describe](const In& in) {
+            openings.append({name, describe(in)});
+            return Out{};
+        });
+    }
     // Registers a stand-in for `name` that answers `out`; `during` runs while it is open.
     void add(const QString& name, QVariantMap out = {}, std::function<void()> during = {}) {
         names_ << name;

@@ -7,6 +7,7 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/window_registry.h"
 #include "eclaims/dataentry/dataentry.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/confinement.h"
 #include "eclaims/hospitaldb/members.h"
@@ -65,10 +66,12 @@ void frmEClaims::cmdAction_Click(int Index) {
             OpenWindow("frmEligibilityCheck",
                        {{"PPCode", ppCode}, {"PPDescription", ppDescription}, {"IdNumber", idNum}});
         } else {
-            OpenWindow("frmSupportingDocuments", {{"PPCode", ppCode},
-                                                  {"PPDescription", ppDescription},
-                                                  {"HospNum", hospNum},
-                                                  {"idNum", idNum}});
+            SupportingDocumentsInput in;
+            in.PPCode = ppCode;
+            in.PPDescription = ppDescription;
+            in.HospNum = hospNum;
+            in.idNum = idNum;
+            SupportingDocumentsWindow.Open(in);
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/dataentry/gui/install.h"
+#include "eclaims/documents/gui/install.h"
 #include "eclaims/eligibility/gui/install.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmEClaims.h"
@@ -33,6 +34,7 @@ void InstallModuleWindows() {
     SubmissionVerificationPrompt.Install(&VerifySubmission);
     InstallDataEntryWindows();
     InstallEligibilityWindows();
+    InstallDocumentsWindows();
     InstallShellWindows();
     InstallClaimDocumentBuilder();
 }
@@ -44,6 +46,7 @@ void UninstallModuleWindows() {
     SubmissionVerificationPrompt.Uninstall();
     UninstallDataEntryWindows();
     UninstallEligibilityWindows();
+    UninstallDocumentsWindows();
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();

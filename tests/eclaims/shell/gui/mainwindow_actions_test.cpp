@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "eclaims/dataentry/dataentry.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
 #include "eclaims/transmission/transmission.h"
@@ -21,14 +22,20 @@ using testsupport::kTestDay;
 
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
-        for (const char* name : {"frmEligibilityCheck", "frmSupportingDocuments",
-                                 "frmVoucherDetails", "frmCfEntrySelection"})
+        for (const char* name : {"frmEligibilityCheck", "frmVoucherDetails", "frmCfEntrySelection"})
             windows.add(name);
         windows.add(eclaims::ClaimSubmissionWindow);
         windows.add(eclaims::ClaimsInquiryWindow);
         windows.add(eclaims::DataEntryWindow, [](const eclaims::DataEntryInput& in) {
             return QVariantMap{{"HospNum", in.HospNum}, {"idNum", in.idNum}};
         });
+        windows.add<eclaims::SupportingDocumentsInput, eclaims::NoWindowData>(
+            eclaims::SupportingDocumentsWindow, [](const eclaims::SupportingDocumentsInput& in) {
+                return QVariantMap{{"PPCode", in.PPCode},
+                                   {"PPDescription", in.PPDescription},
+                                   {"HospNum", in.HospNum},
+                                   {"idNum", in.idNum}};
+            });
     }
     // The chooser answers `answer`; each opening is recorded with what it was given.
     void chooserAnswers(eclaims::ProblemSelectionResult answer) {
@@ -129,7 +136,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         std::function<void()> act;
         const char* window;
     } cases[] = {
-        {[&] { w.cmdAction_Click(frmEClaims::kUploadDocuments); }, "frmSupportingDocuments"},
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.mnuImportClaimsXml_Click(); }, "frmImportEClaimsXML"},
         {[&] { w.mnuClaimSummaryUpload_Click(); }, "frmClaimSummaryUpload"},

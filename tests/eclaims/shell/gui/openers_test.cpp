@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "eclaims/claimdoc/claimdoc_windows.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
@@ -49,7 +50,6 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
         const char* window;
     } cases[] = {
         {[&] { module.OpenVoucherDetails(); }, "frmVoucherDetails"},
-        {[&] { module.OpenSupportingDocuments("880001"); }, "frmSupportingDocuments"},
     };
     for (const auto& c : cases) {
         ui().clear();
@@ -68,7 +68,10 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
 }
 
 TEST_F(Openers, TheOpenersHandTheirWindowsWhatTheHostGave) {
-    windows.add("frmSupportingDocuments");
+    windows.add<eclaims::SupportingDocumentsInput, eclaims::NoWindowData>(
+        eclaims::SupportingDocumentsWindow, [](const eclaims::SupportingDocumentsInput& in) {
+            return QVariantMap{{"idNum", in.idNum}};
+        });
     windows.add("frmVoucherDetails");
     windows.add(eclaims::ClaimSubmissionWindow);
     windows.add(eclaims::ClaimsInquiryWindow);

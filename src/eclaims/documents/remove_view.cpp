@@ -1,0 +1,70 @@
+// Removing a listed document and finding its local copy to view.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "eclaims/common/clsProgramSettings.h"
+#include "eclaims/documents/documents.h"
+#include "eclaims/hospitaldb/patientfiles.h"
+#include "platform/os/os.h"
+#include "platform/ui/ui.h"
+
+namespace eclaims {
+
+QString LocalDocumentFileName(const QString& rawFileName, const QString& fileType,
+                              const QString& documentUrl) {
+    if (!fileType.isEmpty()) return rawFileName + "." + fileType;
+    if (documentUrl.contains(QLatin1String(".PDF.ENC"))) return rawFileName + ".pdf";
+    return rawFileName + ".xml";
+}
+
+namespace {
+
+QString dumpPath(const QString& name) {
+    return platform::os::joinPath(modLocalDBData::DumpFolder(), name);
+}
+
+// Deletes a Dump file when it is there; a file that stays is reported.
+bool removeIfThere(const QString& path) {
+    if (!QFileInfo::exists(path) || QFile::remove(path)) return true;
+    platform::ui::critical(QStringLiteral("%1 could not be deleted.").arg(path));
+    return false;
+}
+
+bool ensureDumpFolder() {
+    if (QDir().mkpath(modLocalDBData::DumpFolder())) return true;
+    platform::ui::critical(
+        QStringLiteral("The folder %1 could not be created.").arg(modLocalDBData::DumpFolder()));
+    return false;
+}
+
+}  // namespace
+
+bool RemoveSupportingDocument(const QString& idNum, const QString& hospNum,
+                              const ListedDocument& row) {
+    if (row.DocumentCode.isEmpty()) return true;
+    if (!ensureDumpFolder()) return false;
+    // A record that stayed (submitted, or flagged 0) keeps its files.
+    if (modLocalDBData::DeleteSupportingDocument(idNum, row.DocumentCode, row.DocumentUrl) == 0)
+        return true;
+    if (!ProgramSettings().IsProgramSettingExists(QString::fromLatin1(DocumentDumpSwitch)))
+        return true;
+    const QString name = LocalDocumentFileName(row.RawFileName, row.FileType, row.DocumentUrl);
+    // The encryptor writes the copy's path + ".enc"; an older one wrote ".ENC".
+    for (const QString& file : {name, name + ".ENC", name + ".enc"})
+        if (!removeIfThere(dumpPath(file))) return false;
+    modLocalDBData::DeletePhicDocument(name, hospNum, row.DatabaseName, row.TableName);
+    return true;
+}
+
+QString DocumentCopyToView(const QString& hospNum, const ListedDocument& row) {
+    if (row.RawFileName.isEmpty() || !ensureDumpFolder()) return QString();
+    const QString name = LocalDocumentFileName(row.RawFileName, row.FileType, row.DocumentUrl);
+    modLocalDBData::ExportDocumentToDump(name, hospNum, row.DatabaseName, row.TableName);
+    // Without a stored copy the upload's own copy, when it is still there, is what is opened.
+    const QString path = dumpPath(name);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+}  // namespace eclaims
