@@ -95,7 +95,11 @@ frmEligibilityCheck::frmEligibilityCheck(QWidget* parent)
     connectHandlers();
 }
 
-frmEligibilityCheck::~frmEligibilityCheck() = default;
+frmEligibilityCheck::~frmEligibilityCheck() {
+    // The dialog's own destructor hides it, which moves the focus: an editable combo box then
+    // reports a change, and its handler must not run on a window whose parts are already gone.
+    for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+}
 
 void frmEligibilityCheck::installFieldBehaviour() {
     const auto box = [](QWidget* w, const char* mode) {
