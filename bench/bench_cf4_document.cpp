@@ -41,6 +41,7 @@
 #include "host/app/host_objects.h"
 #include "host/app/open_hospital.h"
 #include "host/db/hospital.h"
+#include "paired_runs.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
 #include "platform/ui/scripted_ui.h"
@@ -602,11 +603,6 @@ struct Result {
     qsizetype bytes = 0;
 } gResult;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void Cf4Document(benchmark::State& state) {
     platform::ui::ScopedScriptedUi ui;
     std::fprintf(stderr,
@@ -621,33 +617,14 @@ void Cf4Document(benchmark::State& state) {
     Floor floor(w.data(), QDir(w.documents.path()).filePath("floor.xml"));
     if (floor.run() != expected) fail("the floor's file is not the module's");
 
-    const auto time = [](auto&& f) {
-        const auto s = Clock::now();
-        benchmark::DoNotOptimize(f());
-        return std::chrono::duration<double>(Clock::now() - s).count();
-    };
-    std::vector<double> ratios, modules, floors;
-    for (auto _ : state) {
-        double m = 0, f = 0;
-        if (ratios.size() % 2 == 0) {
-            m = time([&] { return throughModule(); });
-            f = time([&] { return floor.run(); });
-        } else {
-            f = time([&] { return floor.run(); });
-            m = time([&] { return throughModule(); });
-        }
-        state.SetIterationTime(m);
-        ratios.push_back(m / f);
-        modules.push_back(m);
-        floors.push_back(f);
-    }
-    gResult.module = median(modules);
-    gResult.floor = median(floors);
-    gResult.median = median(ratios);
-    gResult.low = *std::min_element(ratios.begin(), ratios.end());
-    gResult.high = *std::max_element(ratios.begin(), ratios.end());
+    const bench::PairedRuns runs = bench::RunInterleaved(
+        state, [&] { return throughModule(); }, [&] { return floor.run(); });
+    gResult.module = runs.module;
+    gResult.floor = runs.floor;
+    gResult.median = runs.median;
+    gResult.low = runs.low;
+    gResult.high = runs.high;
     gResult.bytes = expected.size();
-    state.counters["ratio"] = gResult.median;
     platform::os::setClock(QDateTime());
     eclaims::gServiceFacade.reset();
     eclaims::gQueltaUser.reset();

@@ -44,6 +44,7 @@
 #include "host/app/host_objects.h"
 #include "host/app/open_hospital.h"
 #include "host/db/hospital.h"
+#include "paired_runs.h"
 #include "platform/os/os.h"
 #include "platform/ui/scripted_ui.h"
 #include "platform/xml/xml.h"
@@ -490,11 +491,6 @@ struct Result {
     qsizetype bytes = 0;
 } gResult;
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void ClaimDocument(benchmark::State& state) {
     platform::ui::ScopedScriptedUi ui;
     std::fprintf(stderr, "making a hospital with a transmittal of %d claims...\n", kClaims);
@@ -514,34 +510,15 @@ void ClaimDocument(benchmark::State& state) {
     if (bare.file != expected.file) fail("the floor's file is not the module's");
     if (bare.text != expected.text) fail("the floor's text is not the module's");
 
-    const auto time = [](auto&& f) {
-        const auto s = Clock::now();
-        benchmark::DoNotOptimize(f());
-        return std::chrono::duration<double>(Clock::now() - s).count();
-    };
-    std::vector<double> ratios, modules, floors;
-    for (auto _ : state) {
-        double m = 0, f = 0;
-        if (ratios.size() % 2 == 0) {
-            m = time([&] { return throughModule(w); });
-            f = time([&] { return floor.run(); });
-        } else {
-            f = time([&] { return floor.run(); });
-            m = time([&] { return throughModule(w); });
-        }
-        state.SetIterationTime(m);
-        ratios.push_back(m / f);
-        modules.push_back(m);
-        floors.push_back(f);
-    }
-    gResult.module = median(modules);
-    gResult.floor = median(floors);
-    gResult.median = median(ratios);
-    gResult.low = *std::min_element(ratios.begin(), ratios.end());
-    gResult.high = *std::max_element(ratios.begin(), ratios.end());
+    const bench::PairedRuns runs = bench::RunInterleaved(
+        state, [&] { return throughModule(w); }, [&] { return floor.run(); });
+    gResult.module = runs.module;
+    gResult.floor = runs.floor;
+    gResult.median = runs.median;
+    gResult.low = runs.low;
+    gResult.high = runs.high;
     gResult.statements = floor.statements();
     gResult.bytes = expected.file.size();
-    state.counters["ratio"] = gResult.median;
     eclaims::gQueltaUser.reset();
 }
 
