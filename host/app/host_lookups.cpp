@@ -164,6 +164,6 @@ QString EmployerList::ShowList() {
 }
 
 Medicare::Medicare(std::shared_ptr<platform::db::Connection> c)
-    : member_(std::make_shared<HostMember>(std::move(c))) {}
+    : member_(std::make_shared<HostMember>(c)), conn_(std::move(c)) {}
 
 }  // namespace host

@@ -90,11 +90,41 @@ class ConnectedHostObject : public eclaims::IHostObject {
             : ConnectedHostObject(#Class, std::move(c)) {}          \
     }
 
-HOST_OBJECT(Icd10);       // ICD-10 pick list
-HOST_OBJECT(DoctorList);  // doctor pick list
-HOST_OBJECT(Doctor);      // doctor look-up
+HOST_OBJECT(Icd10);  // ICD-10 pick list
 
 #undef HOST_OBJECT
+
+// The doctor look-up over the doctors' build file (BUILD_FILE.tbCoDoctor): Search finds the
+// doctor of a code (blanks around it ignored) and answers whether there is one; DoctorName is
+// "last, first middle", TinNumber and PHICNumber as the file keeps them; every member is empty
+// after a code the file does not hold.
+class Doctor : public eclaims::IHostDoctor {
+  public:
+    explicit Doctor(std::shared_ptr<platform::db::Connection> c) : conn_(std::move(c)) {}
+    QString hostObjectName() const override { return "Doctor"; }
+    bool Search(const QString& code) override;
+    QString DoctorCode() const override { return code_; }
+    QString DoctorName() const override { return name_; }
+    QString TinNumber() const override { return tin_; }
+    QString PHICNumber() const override { return phic_; }
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+    QString code_, name_, tin_, phic_;
+};
+
+// The doctor pick list (window "PickList"): the doctors whose code or last name starts with the
+// text given (every doctor for an empty text), by name; the chosen doctor's code, "" when the user
+// cancels.
+class DoctorList : public eclaims::IHostDoctorList {
+  public:
+    explicit DoctorList(std::shared_ptr<platform::db::Connection> c) : conn_(std::move(c)) {}
+    QString hostObjectName() const override { return "DoctorList"; }
+    QString ShowList(QString& text) override;
+
+  private:
+    std::shared_ptr<platform::db::Connection> conn_;
+};
 
 // The ZIP-code look-up over the host's ZIP table (PATIENT_DATA.tbZipCode). A code the table
 // does not hold leaves Town, Province and Region empty.
@@ -149,14 +179,60 @@ class EmployerList : public eclaims::IEmployerList {
 // The claim-data object; its member record reads the hospital's member table (names with
 // their apostrophes, the first name with its suffix as stored) and its employer record the
 // employer table.
+//
+// By member name it is the claim record of one admission (host_medicare.cpp), with the members the
+// claims module reads and sets, spelt as the host spells them. Search (admission number) loads the
+// record the host keeps in its own table and answers whether there is one (the record emptied
+// when not); SaveDataNew () stores the whole record under its idNum and answers False when it
+// cannot (no idNum, a failing statement: the stored record as it was). Every member set and
+// every call by name is recorded, in order.
 class Medicare : public eclaims::IMedicare {
   public:
     explicit Medicare(std::shared_ptr<platform::db::Connection> c);
     QString hostObjectName() const override { return "Medicare"; }
     std::shared_ptr<eclaims::IMedicareMember> member() const override { return member_; }
 
+    QVariant Get(const QString& member) override;
+    void Let(const QString& member, const QVariant& value) override;
+    QVariant Call(const QString& member, QVariantList& args) override;
+    bool Search(const QString& idNum);
+    bool SaveDataNew();
+
+    // A member set (its path, the value) or a call (its path, the arguments as passed).
+    struct Recorded {
+        QString member;
+        QVariantList values;
+    };
+    const std::vector<Recorded>& recorded() const { return *log_; }
+    void clearRecorded() { log_->clear(); }
+
   private:
+    static std::shared_ptr<eclaims::ILateBound> newClaimRecord(
+        std::shared_ptr<std::vector<Recorded>> log);
+
     std::shared_ptr<eclaims::IMedicareMember> member_;
+    std::shared_ptr<platform::db::Connection> conn_;
+    std::shared_ptr<std::vector<Recorded>> log_ = std::make_shared<std::vector<Recorded>>();
+    std::shared_ptr<eclaims::ILateBound> record_ = newClaimRecord(log_);
+};
+
+// The host's CF4 entry window: ShowEntry shows the window "frmCf4Entry" under the Title set,
+// modeless when nonmodal is set, for the admission set. Each property set and ShowEntry are
+// recorded in order ("idNum=880001", "ShowEntry").
+class Cf4Entry : public eclaims::ICf4Entry {
+  public:
+    void setIdNum(const QString& idNum) override;
+    void setStationID(const QString& stationId) override;
+    void setTitle(const QString& title) override;
+    void setNonmodal(bool nonmodal) override;
+    void ShowEntry() override;
+
+    const QStringList& recorded() const { return recorded_; }
+
+  private:
+    QString idNum_, stationId_, title_;
+    bool nonmodal_ = false;
+    QStringList recorded_;
 };
 
 // The modal pick list behind the host's lists: the rows' first column is the key. "" when

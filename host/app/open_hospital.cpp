@@ -28,6 +28,8 @@ Hospital openHospital(const QString& dataFolder) {
     h.icd10 = std::make_shared<Icd10>(h.connection);
     h.doctorList = std::make_shared<DoctorList>(h.connection);
     h.doctor = std::make_shared<Doctor>(h.connection);
+    h.cf4Entry = std::make_shared<Cf4Entry>();
+    h.user->classLibrary().setCf4Entry(h.cf4Entry);
     return h;
 }
 

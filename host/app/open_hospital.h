@@ -24,6 +24,7 @@ class EmployerList;
 class Icd10;
 class DoctorList;
 class Doctor;
+class Cf4Entry;
 
 // The host's objects over an open hospital.
 struct Hospital {
@@ -39,6 +40,7 @@ struct Hospital {
     std::shared_ptr<Icd10> icd10;
     std::shared_ptr<DoctorList> doctorList;
     std::shared_ptr<Doctor> doctor;
+    std::shared_ptr<Cf4Entry> cf4Entry;  // the class library's CF4 entry window
 };
 
 // Opens the hospital in dataFolder, registers its stored procedures and builds the host's

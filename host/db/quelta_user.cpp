@@ -14,6 +14,10 @@ namespace host {
 QueltaUser::QueltaUser(std::shared_ptr<platform::db::Connection> connection)
     : conn_(std::move(connection)), classes_(std::make_shared<QueltaClasses>()) {}
 
+QueltaClasses& QueltaUser::classLibrary() const {
+    return static_cast<QueltaClasses&>(*classes_);
+}
+
 void QrBarcode::GenerateQR(const QString& path, const QString& text) {
     const QByteArray data = text.toUtf8();
     QRcode* code = QRcode_encodeString(data.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);

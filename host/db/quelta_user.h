@@ -14,6 +14,8 @@ class Connection;
 
 namespace host {
 
+class QueltaClasses;
+
 // The logged-in user with the open connection to the hospital's databases.
 class QueltaUser : public eclaims::IQueltaUser {
   public:
@@ -26,6 +28,8 @@ class QueltaUser : public eclaims::IQueltaUser {
     QString CompanyName() const override { return companyName_; }
     QString CompanyAddress() const override { return companyAddress_; }
     std::shared_ptr<eclaims::IQueltaClasses> QUELTAClasses() const override { return classes_; }
+    // The class library as the host made it.
+    QueltaClasses& classLibrary() const;
 
     void setEmployeeCode(const QString& v) { employeeCode_ = v; }
     void setCheckusersettings(bool v) { checkUserSettings_ = v; }
@@ -52,9 +56,24 @@ class QrBarcode : public eclaims::IBarcode {
 class QueltaClasses : public eclaims::IQueltaClasses {
   public:
     eclaims::IBarcode& objBarcode() override { return barcode_; }
+    // UseClasses and InitWithDB are kept for the host to read. The CF4 entry is the host
+    // program's window, given by the host; without one, clsCf4 raises the error of an object
+    // that is not set.
+    void setUseClasses(bool value) override { useClasses_ = value; }
+    bool UseClasses() const { return useClasses_; }
+    void InitWithDB() override { ++initialisations_; }
+    int initialisations() const { return initialisations_; }
+    std::shared_ptr<eclaims::ICf4Entry> clsCf4() override {
+        eclaims::requireHost(cf4_);
+        return cf4_;
+    }
+    void setCf4Entry(std::shared_ptr<eclaims::ICf4Entry> entry) { cf4_ = std::move(entry); }
 
   private:
     QrBarcode barcode_;
+    bool useClasses_ = false;
+    int initialisations_ = 0;
+    std::shared_ptr<eclaims::ICf4Entry> cf4_;
 };
 
 // The sample hospital's user over the connection: its employee code, company name and address,

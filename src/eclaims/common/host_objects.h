@@ -4,8 +4,10 @@
 // on an object the host never assigned raises the automation error of an unset object
 // (requireHost), which the calling procedure handles as its own errors.
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +22,11 @@ class AutomationError : public std::runtime_error {
     explicit AutomationError(const QString& m) : std::runtime_error(m.toStdString()) {}
 };
 
+// The error of a member that a host object lacks.
+[[noreturn]] inline void NoSuchHostMember(const QString& member) {
+    throw AutomationError("Object doesn't support this property or method: " + member);
+}
+
 // The logged-in user, with the open connection to the hospital's databases.
 // The host class library's bar-code writer.
 class IBarcode {
@@ -30,11 +37,30 @@ class IBarcode {
     virtual void GenerateQR(const QString& path, const QString& text) = 0;
 };
 
+// The host's CF4 entry (QUELTAClasses.clsCf4): its properties are set, then ShowEntry shows the
+// host's CF4 entry window of the admission without blocking. Throws AutomationError when the
+// host cannot show it.
+class ICf4Entry {
+  public:
+    virtual ~ICf4Entry() = default;
+    virtual void setIdNum(const QString& idNum) = 0;
+    virtual void setStationID(const QString& stationId) = 0;
+    virtual void setTitle(const QString& title) = 0;
+    virtual void setNonmodal(bool nonmodal) = 0;
+    virtual void ShowEntry() = 0;
+};
+
 // The host's class library, reached through its user.
 class IQueltaClasses {
   public:
     virtual ~IQueltaClasses() = default;
     virtual IBarcode& objBarcode() = 0;
+    // Set True before the library's objects are used; InitWithDB then connects the library to
+    // the host's database. A library without them raises AutomationError.
+    virtual void setUseClasses(bool) { NoSuchHostMember("UseClasses"); }
+    virtual void InitWithDB() { NoSuchHostMember("InitWithDB"); }
+    // The CF4 entry object; never null.
+    virtual std::shared_ptr<ICf4Entry> clsCf4() { NoSuchHostMember("clsCf4"); }
 };
 
 class IQueltaUser {
@@ -167,12 +193,35 @@ class IMedicareMember {
     virtual std::shared_ptr<IMedicareEmployer> Employer() const = 0;
 };
 
+// A host object reached by member name, as the host's claim-data object is: properties read and
+// written and methods called by name, names compared without regard to case. A property that
+// holds a sub-object or a collection reads as a LateBoundPtr inside the value. A collection
+// answers `count` and `add`; item n of a collection is reached by calling the collection's member
+// with n (Doctors.Physician(n)). A member the object lacks, or a value it refuses, raises
+// AutomationError.
+class ILateBound;
+using LateBoundPtr = std::shared_ptr<ILateBound>;
+class ILateBound {
+  public:
+    virtual ~ILateBound() = default;
+    virtual QVariant Get(const QString& member) = 0;
+    virtual void Let(const QString& member, const QVariant& value) = 0;
+    // Arguments are passed by reference: the object may change them.
+    virtual QVariant Call(const QString& member, QVariantList& args) = 0;
+};
+
 // The host's claim-data object of an admission; the eligibility window uses its member record
-// (with the member's employer record) as a look-up.
-class IMedicare : public IHostObject {
+// (with the member's employer record) as a look-up. By member name it is the host's claim record:
+// Search (admission number) answers whether the object now holds that admission, after which its
+// members describe it; SaveDataNew () stores the whole record and answers whether it could.
+class IMedicare : public IHostObject, public ILateBound {
   public:
     // Never null.
     virtual std::shared_ptr<IMedicareMember> member() const = 0;
+    // An object that offers no member by name raises the error of a member it lacks.
+    QVariant Get(const QString& member) override { NoSuchHostMember(member); }
+    void Let(const QString& member, const QVariant&) override { NoSuchHostMember(member); }
+    QVariant Call(const QString& member, QVariantList&) override { NoSuchHostMember(member); }
 };
 
 // Throws the automation error of an object the host never assigned.
@@ -183,3 +232,5 @@ T& requireHost(const std::shared_ptr<T>& p) {
 }
 
 }  // namespace eclaims
+
+Q_DECLARE_METATYPE(eclaims::LateBoundPtr)

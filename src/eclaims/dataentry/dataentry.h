@@ -16,4 +16,9 @@ struct DataEntryInput {
 // "Claim Data Entry" of one admission, modal; nothing is read back.
 extern WindowSlot<DataEntryInput, NoWindowData> DataEntryWindow;
 
+// "Data Entry Selection", the choice between the claim-form 2 data entry and the host's CF4
+// entry, opened by this name (OpenWindow) with HospNum, idNum and PatientName; shown modeless,
+// nothing is read back.
+inline constexpr const char* kDataEntrySelectionWindow = "frmCfEntrySelection";
+
 }  // namespace eclaims

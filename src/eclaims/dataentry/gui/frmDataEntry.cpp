@@ -3,6 +3,7 @@
 #include "eclaims/dataentry/confinement_codes.h"
 #include "eclaims/widgets/CellEditSheet.h"
 #include "eclaims/widgets/modControlUtility.h"
+#include "eclaims/widgets/window_common.h"
 #include "ui_frmDataEntry.h"
 
 namespace eclaims {
@@ -28,6 +29,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     PrepareNoDatePicker(dtpLMP);
     for (QDateEdit* p : dtpCataractExpiryDate) PrepareNoDatePicker(p);
     installFieldBehaviour();
+    fraWait = new WaitFrame(this, QPoint(4080, 10000));
     for (int i = 0; i < int(cmdAction.size()); ++i)
         connectGuarded(cmdAction[size_t(i)], this, &frmDataEntry::cmdAction_Click, i);
     connectDiagnoses();

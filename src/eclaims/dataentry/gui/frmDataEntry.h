@@ -27,6 +27,7 @@ class frmDataEntry;
 namespace eclaims {
 
 class CellEditSheet;
+class WaitFrame;
 
 class frmDataEntry : public ModalWindow {
     Q_OBJECT
@@ -50,9 +51,15 @@ class frmDataEntry : public ModalWindow {
     // Opens the window for an admission and releases it after it has closed.
     static void Open(const QString& HospNum, const QString& idNum);
 
-    // Header: names, confinement dates and times, batch number and date.
+    // Header: names, confinement dates and times and the admission diagnosis from the host's
+    // claim-data object when it holds the admission, else from the hospital database; batch
+    // number and date.
     void LoadHeader();
-    // The database steps of a save, kept whole or not at all; true when kept.
+    // Hands the claim data to the host's claim-data object and has it store them; what its
+    // SaveDataNew answered. What the host raises reaches the caller.
+    bool AddMedicareData();
+    // Every step of a save, behind the wait frame: the hand-over to the host, then the database
+    // steps, kept whole or not at all (the host's record with them); true when kept.
     bool SaveAll();
 
     // Diagnoses and procedures.
@@ -110,6 +117,8 @@ class frmDataEntry : public ModalWindow {
     QLineEdit* txtBatchNo = nullptr;
     QDateEdit* dtpBatchDate = nullptr;
     std::array<QPushButton*, 2> cmdAction{};
+    // Parked below the visible part of the window; centred on it while a save runs.
+    WaitFrame* fraWait = nullptr;
 
     // Diagnoses and case rates.
     CellEditSheet* grdDiagnosis = nullptr;

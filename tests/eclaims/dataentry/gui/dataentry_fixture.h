@@ -1,7 +1,8 @@
 #pragma once
-// The claim data entry window over a fresh sample hospital: admission 900001 with its claim
-// row, a stand-in gateway answering the case-rate search, and the window loaded section by
-// section as a test needs.
+// The claim data entry window over a fresh sample hospital with the host's objects (its
+// claim-data object, doctor look-up and pick list): admission 900001 with its claim row, a
+// stand-in gateway answering the case-rate search, and the window loaded section by section as
+// a test needs.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "eclaims/widgets/CellEditSheet.h"
+#include "host/app/host_objects.h"
+#include "support/gui/host_hospital.h"
 #include "support/gui/window.h"
 
 namespace testsupport {
@@ -33,14 +36,17 @@ inline QVariant pneumoniaCaseRate() {
 </CaseRateResponse>)");
 }
 
-struct DataEntryFixture : HospitalFixture {
+struct DataEntryFixture : HospitalFixtureOver<HostHospital> {
     std::shared_ptr<FakeComponent> gateway =
         std::make_shared<FakeComponent>("QueltaElectronicClaims");
     std::unique_ptr<components::ScopedProgId> gatewayProgId;
     std::unique_ptr<eclaims::frmDataEntry> window;
 
     void SetUp() override {
-        HospitalFixture::SetUp();
+        HospitalFixtureOver::SetUp();
+        eclaims::gMedicare = hospital.medicare;
+        eclaims::gDoctor = hospital.doctor;
+        eclaims::gDoctorList = hospital.doctorList;
         components::registerGateway();
         gatewayProgId = std::make_unique<components::ScopedProgId>("QueltaElectronicClaims",
                                                                    [this] { return gateway; });
@@ -54,7 +60,7 @@ struct DataEntryFixture : HospitalFixture {
         eclaims::frmCaseRateSearch::release();
         eclaims::frmMultipleDateEntry::release();
         gatewayProgId.reset();
-        HospitalFixture::TearDown();
+        HospitalFixtureOver::TearDown();
     }
     std::unique_ptr<eclaims::frmDataEntry> newWindow() {
         auto w = std::make_unique<eclaims::frmDataEntry>();
@@ -68,6 +74,28 @@ struct DataEntryFixture : HospitalFixture {
         window->Load();
     }
     eclaims::CellEditSheet& grid() { return *window->grdDiagnosis; }
+    host::Medicare& medicare() { return *hospital.medicare; }
+    // The members the host's claim-data object was given, in order (calls left out).
+    QStringList membersSet() const {
+        QStringList out;
+        for (const auto& r : hospital.medicare->recorded())
+            if (!r.member.endsWith(".add") && r.member != "Search" && r.member != "SaveDataNew")
+                out << r.member;
+        return out;
+    }
+    // What the last setting of a member, or the last call of a member, was given.
+    QVariantList valuesOf(const QString& member) const {
+        const auto& all = hospital.medicare->recorded();
+        for (auto it = all.crbegin(); it != all.crend(); ++it)
+            if (it->member == member) return it->values;
+        return {};
+    }
+    QList<QVariantList> callsOf(const QString& member) const {
+        QList<QVariantList> out;
+        for (const auto& r : hospital.medicare->recorded())
+            if (r.member == member) out << r.values;
+        return out;
+    }
 
     // The user's click on a cell of the diagnosis grid (the window shown, on its tab).
     void clickCell(int row, int column) {

@@ -15,6 +15,7 @@
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "eclaims/widgets/CellEditSheet.h"
+#include "host/app/host_objects.h"
 #include "host/app/insurer_link.h"
 #include "host/db/procedures.h"
 #include "insurer/server.h"
@@ -40,6 +41,8 @@ struct DiagnosisLookupEndToEnd : testsupport::StartupFixture {
         eclaims::gGatewayEndpoint = server->endpointAddress();
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
+        // The header asks the host's claim-data object first.
+        eclaims::gMedicare = std::make_shared<host::Medicare>(conn);
     }
     void TearDown() override {
         testsupport::releaseLookupWindows();

@@ -15,8 +15,9 @@ using testsupport::whenOpened;
 
 struct DataEntryWindow : DataEntryFixture {};
 
-TEST_F(DataEntryWindow,
-       TheModuleInstallsTheTypedOpenerWhichLoadsTheAdmissionAndCancelSavesNothing) {
+TEST_F(
+    DataEntryWindow,
+    TheModuleInstallsTheTypedOpenerWhichLoadsTheAdmissionAndCancelWritesNothingNotEvenToTheHost) {
     eclaims::InstallModuleWindows();
     ASSERT_TRUE(eclaims::DataEntryWindow.IsInstalled());
     QString opened;
@@ -29,6 +30,10 @@ TEST_F(DataEntryWindow,
     eclaims::DataEntryWindow.Open({"H1", kAdmission});
     EXPECT_EQ(opened, "H1/900001/Claim Data Entry");
     EXPECT_EQ(count("MEDICARE.tbMedConfinementInfo", "IdNum = ?", {kAdmission}), 0);
+    // The host's object was only asked for the admission: no member set, nothing stored.
+    ASSERT_EQ(medicare().recorded().size(), 1u);
+    EXPECT_EQ(medicare().recorded()[0].member, "Search");
+    EXPECT_EQ(count("MEDICARE.tbHostClaimRecord"), 0);
     eclaims::UninstallModuleWindows();
     EXPECT_FALSE(eclaims::DataEntryWindow.IsInstalled());
 }
