@@ -46,6 +46,7 @@ void ShowDateAndTime(const QString& text, QDateEdit* date, QTimeEdit* time) {
 void frmDataEntry::LoadHeader() {
     // The host's claim-data object describes the admission when it holds it; else the hospital
     // database does.
+    requireHost(gMedicare);
     const LateBoundPtr medicare = gMedicare;
     QVariantList search{idNum_};
     if (ValueBoolean(late::Call(medicare, "Search", search)).value_or(false)) {

@@ -262,6 +262,7 @@ TEST_F(DataEntryHandOver, AFailedStepKeepsTheWindowOpenWithTheStoredDataAsBefore
         ASSERT_FALSE(ui().shown().isEmpty());
         EXPECT_TRUE(ui().last().text.contains(c.message)) << ui().last().text;
         EXPECT_FALSE(window->fraWait->isWaiting());
+        EXPECT_EQ(window->fraWait->pos(), QPoint(eclaims::Twips(4080), eclaims::Twips(10000)));
         window->hide();
     }
 }
