@@ -89,7 +89,9 @@ void fillClaims() {
         if (sqlite3_step(claim) != SQLITE_DONE) fail(sqlite3_errmsg(db));
         sqlite3_reset(claim);
         const std::string asOf = sent.addDays(3).toString("MM-dd-yyyy").toStdString();
-        const std::string time = QTime(8 + i % 9, i % 60, (i * 7) % 60).toString().toStdString();
+        // A status run stores the insurer's one as-of time with every claim it asked for.
+        const std::string time =
+            QTime(8 + (i % 400) % 9, (i % 400) % 60, 0).toString().toStdString();
         sqlite3_bind_text(status, 1, values[1].c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(status, 2, kStatuses[(i * 7 + i / 13) % 8], -1, SQLITE_STATIC);
         sqlite3_bind_text(status, 3, asOf.c_str(), -1, SQLITE_TRANSIENT);
