@@ -1,6 +1,7 @@
 #include "eclaims/transmission/gui/install.h"
 
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
+#include "eclaims/transmission/gui/frmDashBoard.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
 #include "eclaims/transmission/transmission.h"
 
@@ -15,11 +16,16 @@ void InstallTransmissionWindows() {
         frmClaimsInquiry::Open();
         return NoWindowData{};
     });
+    DashboardWindow.Install([](const NoWindowData&) {
+        frmDashBoard::Open();
+        return NoWindowData{};
+    });
 }
 
 void UninstallTransmissionWindows() {
     ClaimSubmissionWindow.Uninstall();
     ClaimsInquiryWindow.Uninstall();
+    DashboardWindow.Uninstall();
 }
 
 }  // namespace eclaims

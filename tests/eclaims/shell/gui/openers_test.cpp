@@ -59,6 +59,7 @@ TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
         EXPECT_EQ(ui().last().icon, platform::ui::Icon::Information);
     }
     // Under the dashboard switch a missing dashboard is skipped and the main window still opens.
+    eclaims::DashboardWindow.Uninstall();
     turnOn(eclaims::DashboardSwitch);
     eclaims::gShell->RegWrite(eclaims::kFormStateKey, "DASHBOARD");
     ui().clear();
@@ -175,7 +176,7 @@ TEST_F(Openers, OpeneClaimsShowsTheMainWindowAndTheDashboardByTheStoredView) {
         platform::os::userSetting(eclaims::kFormStateSection, eclaims::kFormStateKey).isValid());
 
     turnOn(eclaims::DashboardSwitch);
-    windows.add("frmDashBoard");
+    windows.add(eclaims::DashboardWindow);
     windows.add(eclaims::MainWindow);
     const struct {
         QString stored;
