@@ -2,6 +2,7 @@
 
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
+#include "eclaims/transmission/gui/frmVoucherDetails.h"
 #include "eclaims/transmission/transmission.h"
 
 namespace eclaims {
@@ -15,11 +16,17 @@ void InstallTransmissionWindows() {
         frmClaimsInquiry::Open();
         return NoWindowData{};
     });
+    // The entry class and the main window open the voucher look-up by this name.
+    RegisterWindow("frmVoucherDetails", [](const QVariantMap&) {
+        frmVoucherDetails::Open();
+        return QVariantMap{};
+    });
 }
 
 void UninstallTransmissionWindows() {
     ClaimSubmissionWindow.Uninstall();
     ClaimsInquiryWindow.Uninstall();
+    UnregisterWindow("frmVoucherDetails");
 }
 
 }  // namespace eclaims
