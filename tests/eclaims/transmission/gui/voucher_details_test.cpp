@@ -223,7 +223,14 @@ TEST_F(VoucherWindow, AFoundVoucherFillsBothTabsAsTheServiceGaveIt) {
     VoucherDetails v = sampleVoucher();
     v.voucherNo = "2024-07-000123";  // as the service writes it, whatever was typed
     answer(v);
+    bool waitingDuringCall = false;
+    const auto givesAnswer = gateway->answers["GetVoucherDetails"];
+    gateway->answers["GetVoucherDetails"] = [&](const QVariantList& args) {
+        waitingDuringCall = w->fraWait->isWaiting();
+        return givesAnswer(args);
+    };
     search("2024-07-000123 ");
+    EXPECT_TRUE(waitingDuringCall);
     EXPECT_EQ(testsupport::texts(gateway->argsOf("GetVoucherDetails")), creds()
                                                                             << "2024-07-000123 ");
     EXPECT_EQ(w->txtSearchKey->text(), "");
