@@ -476,7 +476,11 @@ TEST_F(Insurer, DoctorsMembersAndSearches) {
     const ObjectPtr voucher = ask("GetVoucherDetails", {"2024-07-000123"});
     EXPECT_EQ(list(voucher, "Claim").size(), 2);
     EXPECT_EQ(list(object(voucher, "Summary"), "Payee").size(), 3);
-    EXPECT_THROW(ask("GetVoucherDetails", {"NO-SUCH"}), AutomationError);
+    // A voucher the hospital does not have is answered without a number and without claims.
+    const ObjectPtr unknown = ask("GetVoucherDetails", {"NO-SUCH"});
+    EXPECT_EQ(text(unknown, "voucherNo"), "");
+    EXPECT_TRUE(list(unknown, "Claim").isEmpty());
+    EXPECT_TRUE(list(object(unknown, "Summary"), "Payee").isEmpty());
 }
 
 TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
