@@ -50,6 +50,8 @@ TEST_F(PrintPbef, EachPrintSavesARowUnderANewKeyAndDrawsTheFormWithItsQrCode) {
     frmEligibilityCheck& w = called();
     ASSERT_TRUE(w.cmdPrintPbef->isEnabled());
     const eclaims::EligibilityResult& r = w.Result;
+    // The call's QR bitmap reads back as the reference number.
+    EXPECT_EQ(testsupport::decodeQrCodes(QImage(w.QrImagePath)), QStringList{r.ReferenceNo});
     w.cmdPrintPbef->click();
     w.cmdPrintPbef->click();
     platform::os::setClock(QDateTime());
