@@ -14,6 +14,7 @@
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/userlog.h"
+#include "eclaims/widgets/window_common.h"
 #include "platform/db/db.h"
 #include "platform/os/datetime.h"
 #include "platform/os/os.h"
@@ -60,6 +61,8 @@ void frmEligibilityCheck::cmdPrintPbef_Click() {
     }
     const QStringList& v = form.values;
     static_assert(kPrintedFormValues == 24);
+    // Hidden again however the print ends, a failing report included.
+    WaitScope wait(*fraWait);
     // The report reads the form from its row: without the row there is nothing to print.
     if (!db::SavePrintedPbef(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
                              v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20],

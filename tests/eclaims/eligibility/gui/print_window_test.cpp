@@ -164,4 +164,21 @@ TEST_F(PrintPbef, APrintThatCannotBeMadePrintsNothing) {
     }
 }
 
+TEST_F(PrintPbef, AReportThatCannotBeWrittenIsShownAndLeavesTheWindowUsable) {
+    conn->Execute("DELETE FROM MEDICARE.tbMedEclaimsPrintedPbef");
+    frmEligibilityCheck& w = called();
+    // The documents folder lies under a plain file, so the report cannot be written.
+    const QString blocker = QDir(sandbox.root()).filePath("blocker");
+    testsupport::writeFile(blocker, "not a folder");
+    platform::os::setSpecialFolder(platform::os::SpecialFolder::Documents,
+                                   QDir(blocker).filePath("documents"));
+    w.cmdPrintPbef->click();
+    ASSERT_TRUE(ui().anyShown());
+    EXPECT_TRUE(ui().last().text.contains("could not be written"))
+        << ui().last().text.toStdString();
+    EXPECT_EQ(count("MEDICARE.tbMedEclaimsPrintedPbef"), 1);
+    EXPECT_FALSE(w.fraWait->isWaiting());
+    EXPECT_TRUE(w.isEnabled());
+}
+
 }  // namespace
