@@ -120,9 +120,12 @@ void fillTransmissions(Context& ctx, Rng& rng) {
         }
     }
 
-    int nextTicket = 1, nextControl = 1, nextSeries = 1, highest = 0;
+    int nextTicket = 1, nextControl = 1, nextSeries = 1, highest = 0, batchNo = 0;
     for (auto& [transmittal, members] : batches) {
         highest = qMax(highest, transmittal.toInt());
+        // A colleague in the billing office sends every third transmittal.
+        const QString sender =
+            ++batchNo % 3 == 0 ? QString(kSecondSender) : QString(kSampleEmployeeCode);
         const QDate day = sent[members.front()].sentOn;
         const QTime time(rng.range(8, 16), rng.range(0, 59), rng.range(0, 59));
         const QString ticket =
@@ -154,7 +157,7 @@ void fillTransmissions(Context& ctx, Rng& rng) {
             ctx.db.Execute(
                 "INSERT INTO MEDICARE.tbMedeClaimsReceipt (IdNum, UserId, Response, TransDate) "
                 "VALUES (?, ?, ?, ?)",
-                {s.idNum, QString(kSampleEmployeeCode), receipt, storedAt});
+                {s.idNum, sender, receipt, storedAt});
             if (!mapped) continue;
             s.series = day.toString("yyMMdd") + QString("%1").arg(nextSeries++, 6, 10, QChar('0'));
             ctx.db.Execute(
@@ -163,7 +166,7 @@ void fillTransmissions(Context& ctx, Rng& rng) {
                 "ReceiptTicketNumber, ClaimSeriesLhio, TransmittedBy, Response, DateRefiled, "
                 "TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)",
                 {s.idNum, transmittal, control, dashDate(day), time.toString("HH:mm:ss"), ticket,
-                 s.series, QString(kSampleEmployeeCode), receipt, storedAt.addSecs(300)});
+                 s.series, sender, receipt, storedAt.addSecs(300)});
         }
     }
     // Claims of another provider returned to this hospital: their series and the other

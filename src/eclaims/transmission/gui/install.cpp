@@ -3,6 +3,7 @@
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
 #include "eclaims/transmission/gui/frmDashBoard.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
+#include "eclaims/transmission/gui/frmVoucherDetails.h"
 #include "eclaims/transmission/transmission.h"
 
 namespace eclaims {
@@ -20,12 +21,18 @@ void InstallTransmissionWindows() {
         frmDashBoard::Open();
         return NoWindowData{};
     });
+    // The entry class and the main window open the voucher look-up by this name.
+    RegisterWindow("frmVoucherDetails", [](const QVariantMap&) {
+        frmVoucherDetails::Open();
+        return QVariantMap{};
+    });
 }
 
 void UninstallTransmissionWindows() {
     ClaimSubmissionWindow.Uninstall();
     ClaimsInquiryWindow.Uninstall();
     DashboardWindow.Uninstall();
+    UnregisterWindow("frmVoucherDetails");
 }
 
 }  // namespace eclaims
