@@ -4,6 +4,7 @@
 // stand-in host.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "eclaims/common/host_objects.h"
@@ -56,23 +57,27 @@ class QrBarcode : public eclaims::IBarcode {
 class QueltaClasses : public eclaims::IQueltaClasses {
   public:
     eclaims::IBarcode& objBarcode() override { return barcode_; }
-    // UseClasses and InitWithDB are kept for the host to read. The CF4 entry is the host
-    // program's window, given by the host; without one, clsCf4 raises the error of an object
-    // that is not set.
-    void setUseClasses(bool value) override { useClasses_ = value; }
+    // UseClasses, InitWithDB and clsCf4 are recorded in order ("UseClasses=True", "InitWithDB",
+    // "clsCf4"). The CF4 entry is the host program's window, given by the host; without one,
+    // clsCf4 raises the error of an object that is not set.
+    void setUseClasses(bool value) override {
+        recorded_ << QString("UseClasses=%1").arg(value ? "True" : "False");
+        useClasses_ = value;
+    }
     bool UseClasses() const { return useClasses_; }
-    void InitWithDB() override { ++initialisations_; }
-    int initialisations() const { return initialisations_; }
+    void InitWithDB() override { recorded_ << "InitWithDB"; }
     std::shared_ptr<eclaims::ICf4Entry> clsCf4() override {
+        recorded_ << "clsCf4";
         eclaims::requireHost(cf4_);
         return cf4_;
     }
+    const QStringList& recorded() const { return recorded_; }
     void setCf4Entry(std::shared_ptr<eclaims::ICf4Entry> entry) { cf4_ = std::move(entry); }
 
   private:
     QrBarcode barcode_;
     bool useClasses_ = false;
-    int initialisations_ = 0;
+    QStringList recorded_;
     std::shared_ptr<eclaims::ICf4Entry> cf4_;
 };
 

@@ -76,8 +76,8 @@ TEST_F(DataEntryChooser, ClaimForm4SetsTheHostsCf4EntryInOrderAndShowsItWithoutW
     QPointer<frmCfEntrySelection> chooser = openChooser();
     ASSERT_TRUE(chooser);
     chooser->cmdAction[frmCfEntrySelection::kClaimForm4]->click();
-    EXPECT_TRUE(hospital.user->classLibrary().UseClasses());
-    EXPECT_EQ(hospital.user->classLibrary().initialisations(), 1);
+    EXPECT_EQ(hospital.user->classLibrary().recorded(),
+              (QStringList{"UseClasses=True", "InitWithDB", "clsCf4"}));
     // Two blanks before the dash; the admission number but not the hospital number.
     EXPECT_EQ(hospital.cf4Entry->recorded(),
               (QStringList{"idNum=900001", "StationID=vIdodev",

@@ -46,8 +46,25 @@ TEST_F(DataEntryScreens, TheTabsAndTheDateListWithSampleData) {
     db::SaveActualCharges("H1", kAdmission, charges);
     conn->Execute("UPDATE MEDICARE.tbMedPatient SET TransmittalNum = '15' WHERE IdNum = ?",
                   {kAdmission});
+    // The header as the host's claim-data object keeps it.
+    for (const auto& [member, value] : QList<std::pair<QString, QString>>{
+             {"idNum", kAdmission},
+             {"FirstName", "MARIA"},
+             {"MiddleName", "LOPEZ"},
+             {"LastName", "SANTOS JR."},
+             {"AdmissionDate", "06/01/2026 08:30:00"},
+             {"DischargedDate", "06/05/2026 14:00:00"},
+             {"Diagnosis.AdmissionDiagnosis", "FEVER AND COUGH FOR 3 DAYS"}})
+        conn->Execute(
+            "INSERT INTO MEDICARE.tbHostClaimRecord (IdNum, Member, Value) VALUES (?, ?, ?)",
+            {kAdmission, member, value});
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedMemberEligibility (IdNum, PatientHasSuffix) "
+        "VALUES (?, 1)",
+        {kAdmission});
     window->resize(1400, 820);
     window->Load();
+    EXPECT_EQ(window->txtPatInfo[3]->text(), "JR.");
     window->txtPHICBenefits[0]->setText("J18.9");
     testsupport::showActive(*window);
     const char* names[] = {"dataentry_cf2_1_5", "dataentry_cf2_6_7", "dataentry_cf2_8_9",
