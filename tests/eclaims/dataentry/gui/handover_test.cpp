@@ -286,7 +286,10 @@ TEST_F(DataEntryHandOver, ASavedEntryComesBackWholeInAFreshOpening) {
     window->gePHICCoPay->setCellText(de::kHciRow, de::kPayMember, "X");
     window->txtPurchases[0]->setText("250");
     window->dtpBatchDate->setDate(QDate(2026, 3, 9));
+    const int waitCalls = ui().waitCalls();
     ASSERT_TRUE(save());
+    EXPECT_EQ(ui().waitCalls() - waitCalls, 2) << "the wait frame shown for the save, then hidden";
+    EXPECT_EQ(ui().waitDepth(), 0);
 
     reopen();
     EXPECT_EQ(window->txtPatInfo[0]->text(), "ANA");
