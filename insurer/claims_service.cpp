@@ -50,6 +50,11 @@ const SampleData& ClaimsService::data() const {
     return s_->data;
 }
 
+void ClaimsService::setStoredDocumentCheck(StoredDocumentCheck check) {
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    s_->storedDocument = std::move(check);
+}
+
 ClaimsService::HttpAnswer ClaimsService::handle(const QByteArray& body) {
     Request request;
     try {

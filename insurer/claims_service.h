@@ -12,7 +12,7 @@
 //   inquiries: received, evaluated, then its outcome (returned for missing supporting
 //   documents, denied for an unknown or unqualified member or no case rate, or a voucher),
 //   and a voucher is followed by its cheque. Required documents sent for a returned claim put it
-//   back in process.
+//   back in process when every document's address is one the storage gave out.
 // - What was uploaded survives a restart in the state folder (never the passwords).
 
 #include <QByteArray>
@@ -48,6 +48,12 @@ class ClaimsService {
     HttpAnswer handle(const QByteArray& body);
 
     const SampleData& data() const;
+
+    // Whether an address is one the cloud storage gave out for a stored document: required
+    // documents are taken only with such addresses. The server sets its own storage's before
+    // it starts; until one is set no address is. Not to be changed while requests run.
+    using StoredDocumentCheck = std::function<bool(const QString& address)>;
+    void setStoredDocumentCheck(StoredDocumentCheck check);
 
   private:
     struct State;

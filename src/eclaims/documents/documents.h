@@ -50,6 +50,30 @@ extern WindowSlot<SupportingDocumentsInput, NoWindowData> SupportingDocumentsWin
 QString DocumentCodeAtPosition(const QList<DocumentType>& types, int position,
                                const QString& current);
 
+// ---- required documents of a returned claim ---------------------------------------------------
+
+// What the claims inquiry sets before the required-documents window is shown. An empty idNum
+// (a claim without a local admission) is replaced by the claim series.
+struct RequiredDocumentsInput {
+    QString idNum;
+    QString ClaimSeriesLhio;
+    QString PatientName;
+    QString ConfinementPeriod;
+};
+extern WindowSlot<RequiredDocumentsInput, NoWindowData> RequiredDocumentsWindow;
+// The claim signature form upload and the encrypted claim file intake take nothing.
+extern WindowSlot<NoWindowData, NoWindowData> ClaimSummaryUploadWindow;
+extern WindowSlot<NoWindowData, NoWindowData> ImportEClaimsXmlWindow;
+
+// The refile codes that none of the rows has (exact, case-sensitive codes), in the order of
+// `codes`, each as "[n] " + code + CR LF with n counting from 1; "" when none is missing.
+QString MissingRefileDocuments(const QList<SupportingDocumentRecord>& rows,
+                               const QStringList& codes);
+// The documents a required-documents fragment names: DocumentCode and DocumentUrl of each
+// DOCUMENT in order. Empty for an empty text; a text that is no XML raises
+// platform::xml::XmlError.
+QList<SupportingDocumentRecord> DocumentsOfFragment(const QString& fragment);
+
 // ---- upload steps ------------------------------------------------------------------------------
 
 // The name of an uploaded file's copy in the Dump folder: accreditation number, admission
