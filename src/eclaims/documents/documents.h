@@ -161,6 +161,9 @@ bool CheckDoctorAccreditation(
 // for the confinement from admission to discharge (today while not discharged).
 bool CheckDoctorAccreditation(const QString& idNum, const std::function<void(bool)>& wait = {});
 
+// The document code of a claim signature form.
+inline constexpr const char* SignatureFormDocumentCode = "SCF";
+
 // ---- upload pipeline ---------------------------------------------------------------------------
 
 // The roads by which a document reaches the cloud storage. Each has one row of rules in
@@ -170,6 +173,7 @@ enum class UploadRoad {
     PatientFile,    // the file the patient-files picker wrote into the Dump folder
     MatchedFolder,  // each file of a folder named after a listed document code
     AutoUpload,     // the CF4, eSOA or CF5 document just generated
+    SignatureForm,  // a patient's scanned claim signature form, always as a PDF
 };
 
 enum class SizeRule {

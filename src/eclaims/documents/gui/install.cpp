@@ -1,6 +1,7 @@
 #include "eclaims/documents/gui/install.h"
 
 #include "eclaims/documents/documents.h"
+#include "eclaims/documents/gui/frmClaimSummaryUpload.h"
 #include "eclaims/documents/gui/frmImportEClaimsXML.h"
 #include "eclaims/documents/gui/frmRequiredDocuments.h"
 #include "eclaims/documents/gui/frmSupportingDocuments.h"
@@ -38,6 +39,14 @@ void InstallDocumentsWindows() {
         ImportEClaimsXmlWindow.Open();
         return QVariantMap{};
     });
+    ClaimSummaryUploadWindow.Install([](const NoWindowData&) {
+        frmClaimSummaryUpload::Open();
+        return NoWindowData{};
+    });
+    RegisterWindow("frmClaimSummaryUpload", [](const QVariantMap&) {
+        ClaimSummaryUploadWindow.Open();
+        return QVariantMap{};
+    });
 }
 
 void UninstallDocumentsWindows() {
@@ -47,6 +56,8 @@ void UninstallDocumentsWindows() {
     UnregisterWindow("frmRequiredDocuments");
     ImportEClaimsXmlWindow.Uninstall();
     UnregisterWindow("frmImportEClaimsXML");
+    ClaimSummaryUploadWindow.Uninstall();
+    UnregisterWindow("frmClaimSummaryUpload");
 }
 
 }  // namespace eclaims

@@ -137,7 +137,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         const char* window;
     } cases[] = {
         {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
-        {[&] { w.mnuClaimSummaryUpload_Click(); }, "frmClaimSummaryUpload"},
     };
     for (const auto& c : cases) {
         ui().clear();
