@@ -1,7 +1,8 @@
 // Required documents of a returned claim end to end: the real gateway, storage client and PDF
 // encryptor against the stand-in insurer on loopback. A claim goes up without documents, is
 // inquired until the insurer returns it, its documents go to the insurer's storage and are sent
-// with "&Submit"; the insurer refuses a document it never stored.
+// with "&Submit"; the insurer refuses a document it never stored. A claim signature form goes
+// to the same storage and is recorded.
 
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,9 @@
 #include "eclaims/claimdoc/claimdoc.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/documents/documents.h"
+#include "eclaims/documents/gui/frmClaimSummaryUpload.h"
 #include "eclaims/documents/gui/frmRequiredDocuments.h"
+#include "eclaims/documents/gui/frmSupportingDocuments.h"
 #include "eclaims/documents/gui/install.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/hospitaldb/settings.h"
@@ -63,12 +66,19 @@ struct RequiredDocumentsEndToEnd : testsupport::HospitalFixtureOver<testsupport:
     }
     void TearDown() override {
         W::release();
+        eclaims::frmSupportingDocuments::release();
+        eclaims::frmClaimSummaryUpload::release();
         eclaims::UninstallDocumentsWindows();
         eclaims::SetClaimDocumentBuilderFactory({});
         HospitalFixtureOver::TearDown();
         server.reset();
     }
     eclaims::clsServiceFacade& facade() { return eclaims::ServiceFacade(); }
+    QStringList messages() {
+        QStringList out;
+        for (const auto& m : ui().shown()) out << m.text;
+        return out;
+    }
 
     // A claim of this hospital sent without any document; its claim series.
     QString uploadUndocumentedClaim(const QString& claimNumber) {
@@ -109,6 +119,28 @@ struct RequiredDocumentsEndToEnd : testsupport::HospitalFixtureOver<testsupport:
         facade().Encrypt(pdf);
         return facade().UploadEncryptedFile(pdf + ".enc", code, owner, "PDF");
     }
+    // Uploads a scanned document of each code in the supporting-documents window, "For RTH"
+    // ticked unless the window ticks it itself (a claim of another provider).
+    void uploadForRth(eclaims::frmSupportingDocuments& w, const QString& owner,
+                      const QStringList& codes) {
+        if (!w.chkForRth->isChecked()) {
+            w.chkForRth->setChecked(true);
+            w.chkForRth_Click();
+        }
+        for (const QString& code : codes) {
+            const QList<eclaims::DocumentType>& types = w.DocumentTypes();
+            int position = 0;
+            while (position < types.size() && types[position].DocumentCode != code) ++position;
+            ASSERT_LT(position, types.size()) << code;
+            w.cmbDocumentType->setCurrentIndex(position);
+            w.cmbDocumentType_Click();
+            QDir().mkpath(sandbox.root() + "/scans");
+            const QString pdf = QDir(sandbox.root()).filePath("scans/" + owner + code + ".pdf");
+            testsupport::writeFile(pdf, "%PDF-1.4 " + code.toUtf8());
+            ui().queueChoice(pdf);
+            w.cmdAction_Click(eclaims::frmSupportingDocuments::kBrowse);
+        }
+    }
     void recordRequired(const QString& owner, const QString& code, const QString& url) {
         ASSERT_TRUE(eclaims::modLocalDBData::SaveSupportingDocument(
             owner, code, url, "E2E", platform::os::now(), true, "", owner + ";" + code, "PDF", ""));
@@ -125,6 +157,9 @@ struct RequiredDocumentsEndToEnd : testsupport::HospitalFixtureOver<testsupport:
                                                      {"ClaimSeriesLhio", series},
                                                      {"PatientName", "DELA CRUZ, JUAN"},
                                                      {"ConfinementPeriod", ""}});
+    }
+    QString hospNum() {
+        return scalar("SELECT HospNum FROM PATIENT_DATA.tbpatient WHERE IdNum = ?", {idNum});
     }
     QString refiled(const QString& series) {
         return scalar(
@@ -148,11 +183,20 @@ TEST_F(RequiredDocumentsEndToEnd, AReturnedClaimsDocumentsAreSentAndTheClaimMove
                   {idNum, series});
     ASSERT_EQ(inquire(series, "RETURN", 4), "RETURN");
 
-    for (const char* code : {"POR", "MBC", "CAE"}) {
-        const QString url = storeDocument(idNum, code);
-        ASSERT_TRUE(url.startsWith("http://127.0.0.1:")) << url;
-        recordRequired(idNum, code, url);
+    {
+        eclaims::frmSupportingDocuments& docs = eclaims::frmSupportingDocuments::instance();
+        docs.idNum = idNum;
+        docs.HospNum = hospNum();
+        docs.Load();
+        uploadForRth(docs, idNum, {"POR", "MBC", "CAE"});
+        eclaims::frmSupportingDocuments::release();
     }
+    ASSERT_FALSE(ui().anyShown()) << ui().last().text;
+    for (const QString& url :
+         rows("SELECT DocumentUrl FROM MEDICARE.tbMedSupportingDocuments WHERE IdNum = ? AND "
+              "IsRequired = 1",
+              {idNum}))
+        EXPECT_TRUE(url.startsWith(testsupport::insurerBase(*server) + "/storage/files/")) << url;
     ui().clear();
     submit(idNum, series);
     EXPECT_EQ(ui().last().text,
@@ -171,23 +215,28 @@ TEST_F(RequiredDocumentsEndToEnd, AClaimWithoutLocalAdmissionGetsItsDocumentsThr
     ASSERT_EQ(series.size(), 12);
     eclaims::modLocalDBData::SaveClaimSeries(series, "TCN-OTHER");
     ASSERT_EQ(inquire(series, "RETURN", 4), "RETURN");
-    // The supporting-documents window, where the user uploads the claim's documents.
-    testsupport::WindowStandIns windows;
-    windows.add(eclaims::SupportingDocumentsWindow,
-                [this](const eclaims::SupportingDocumentsInput& in) {
-                    for (const char* code : {"POR", "MBC", "CAE"})
-                        recordRequired(in.idNum, code, storeDocument(in.idNum, code));
-                    return QVariantMap{};
-                });
+    // In the supporting-documents window the user uploads the claim's documents.
+    int added = 0;
+    testsupport::whenOpened<eclaims::frmSupportingDocuments>(
+        sandbox, [&](eclaims::frmSupportingDocuments& docs) {
+            ++added;
+            EXPECT_TRUE(docs.chkForRth->isChecked());
+            EXPECT_FALSE(docs.chkForRth->isEnabled());
+            uploadForRth(docs, series, {"POR", "MBC", "CAE"});
+            docs.cmdAction_Click(eclaims::frmSupportingDocuments::kClose);
+        });
     ui().clear();
-    submit("", series, [](W& w) { w.cmdAction[W::kAddDocuments]->click(); });
-    EXPECT_EQ(windows.openings.size(), 1);
+    submit("", series, [](W& w) {
+        w.cmdAction[W::kAddDocuments]->click();
+        EXPECT_EQ(w.grdRequirements->lookupRowCount(), 3);
+    });
+    EXPECT_EQ(added, 1);
     EXPECT_EQ(ui().last().text,
               "Submission of the required document has been completed successfully!");
     EXPECT_EQ(flags(series), (QStringList{"CAE|1", "MBC|1", "POR|1"}));
-    EXPECT_EQ(scalar("SELECT Description FROM MEDICARE.tbMedEClaimsUserLogs")
-                  .startsWith("patIdNum: " + series + " <DOCUMENTS>"),
-              true);
+    EXPECT_TRUE(scalar("SELECT Description FROM MEDICARE.tbMedEClaimsUserLogs WHERE Action = "
+                       "'ADD-REQUIRED-DOCUMENTS'")
+                    .startsWith("patIdNum: " + series + " <DOCUMENTS>"));
     EXPECT_NE(inquire(series), "RETURN");
 }
 
@@ -209,6 +258,42 @@ TEST_F(RequiredDocumentsEndToEnd, ADocumentTheInsurerNeverStoredIsRefusedAndNoth
     EXPECT_EQ(flags(idNum), (QStringList{"CAE|0", "MBC|0", "POR|0"}));
     EXPECT_EQ(count("MEDICARE.tbMedEClaimsUserLogs"), 1);
     EXPECT_EQ(inquire(series), "RETURN");
+}
+
+TEST_F(RequiredDocumentsEndToEnd, ASignatureFormIsUploadedStoredAndRecorded) {
+    turnOn(eclaims::DocumentDumpSwitch);
+    using S = eclaims::frmClaimSummaryUpload;
+    S& w = S::instance();
+    w.Load();
+    w.txtSearchKey->setText(idNum);
+    w.cmdFetch->click();
+    ASSERT_EQ(w.grdLeftPatientList->lookupRowCount(), 1);
+    w.grdLeftPatientList->setRow(1);
+    w.grdLeftPatientList_Click();
+    const QString form = QDir(sandbox.root()).filePath("signed form.pdf");
+    testsupport::writeFile(form, "%PDF-1.4 signed");
+    ui().queueChoice(form);
+    w.cmdAction[S::kBrowse]->click();
+    w.cmdAction[S::kUpload]->click();
+    EXPECT_EQ(messages(), QStringList{"Import RawPDFData Successfully"});
+
+    const QStringList recorded = rows(
+        "SELECT DocumentUrl, RawFileName, FileType, IsRequired FROM "
+        "MEDICARE.tbMedSupportingDocuments WHERE IdNum = ? AND DocumentCode = 'SCF'",
+        {idNum});
+    ASSERT_EQ(recorded.size(), 1);
+    const QString url = recorded[0].section('|', 0, 0);
+    const QString id = url.section('/', -1);
+    ASSERT_TRUE(url.startsWith(testsupport::insurerBase(*server) + "/storage/files/")) << url;
+    EXPECT_TRUE(recorded[0].endsWith(";SCF;1|PDF|0")) << recorded[0];
+    // The insurer holds the encrypted form, not the plain one.
+    const QByteArray kept = testsupport::readFile(sandbox.root() + "/insurer/storage/" + id);
+    EXPECT_FALSE(kept.isEmpty());
+    EXPECT_NE(kept, "%PDF-1.4 signed");
+    EXPECT_EQ(count("Patient_Files.tbPatientEClaimsDocs", "HospNum = ? AND FileName = ?",
+                    {hospNum(), recorded[0].section('|', 1, 1) + ".PDF"}),
+              1);
+    EXPECT_EQ(w.grdRightPatientList->TextMatrix(1, S::kAdmissionColumn), idNum);
 }
 
 }  // namespace
