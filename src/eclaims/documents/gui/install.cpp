@@ -1,6 +1,7 @@
 #include "eclaims/documents/gui/install.h"
 
 #include "eclaims/documents/documents.h"
+#include "eclaims/documents/gui/frmPatientFiles.h"
 #include "eclaims/documents/gui/frmSupportingDocuments.h"
 
 namespace eclaims {
@@ -18,11 +19,13 @@ void InstallDocumentsWindows() {
              in.value("FromOtherProvider").toBool(), in.value("ViewOnly").toBool()});
         return QVariantMap{};
     });
+    PatientFilesWindow.Install(&frmPatientFiles::Open);
 }
 
 void UninstallDocumentsWindows() {
     SupportingDocumentsWindow.Uninstall();
     UnregisterWindow("frmSupportingDocuments");
+    PatientFilesWindow.Uninstall();
 }
 
 }  // namespace eclaims
