@@ -239,6 +239,14 @@ TEST_F(Upload, AMatchedFolderTakesEachListedCodesFileUnderThatEntrysOwnCode) {
     EXPECT_EQ(codes, (QStringList{"SOA", "LABR", "CF4"}));
 }
 
+TEST_F(Upload, AClaimSeriesWithoutAdmissionDateNamesItsCopyWithTheZeroDate) {
+    eclaims::UploadTarget t = target();
+    t.idNum = "CS-2026-000123";  // a returned claim's series number
+    EXPECT_TRUE(SupportingDocumentUpload(UploadRoad::DialogFile, t, display())
+                    .Run({{sized("rth.pdf", 10), "POR", ""}}));
+    EXPECT_EQ(uploadedPaths(), QStringList{dump("H9;CS-2026-000123;18991230;POR;1.PDF.enc")});
+}
+
 TEST_F(Upload, TheOpenFileDialogFilterFollowsTheCode) {
     for (const char* c : {"CF4", "ESA", "CF5"})
         EXPECT_EQ(eclaims::DocumentFileFilter(c), "Xml Files (*.xml)");

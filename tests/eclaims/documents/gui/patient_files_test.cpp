@@ -177,7 +177,8 @@ TEST_F(PatientFiles, ImportUploadsRecordsAndMarksTheFileEachTime) {
 }
 
 TEST_F(PatientFiles, ImportRecordsARequiredDocumentOnlyForATickedBox) {
-    for (qint16 forRth : {0, 1, 2}) {
+    // -1 is a ticked box as True, which the picker takes for "not required".
+    for (qint16 forRth : {0, 1, 2, -1}) {
         SCOPED_TRACE(forRth);
         conn->Execute("DELETE FROM MEDICARE.tbMedSupportingDocuments WHERE IdNum = ?", {idNum});
         P& p = load(true, forRth, {"", ""});
@@ -187,6 +188,9 @@ TEST_F(PatientFiles, ImportRecordsARequiredDocumentOnlyForATickedBox) {
         EXPECT_EQ(records()[0].section('|', 4), forRth == 1 ? "1" : "0");
         P::release();
     }
+    EXPECT_EQ(eclaims::ForRthValue(Qt::Unchecked), 0);
+    EXPECT_EQ(eclaims::ForRthValue(Qt::Checked), 1);
+    EXPECT_EQ(eclaims::ForRthValue(Qt::PartiallyChecked), 2);
 }
 
 TEST_F(PatientFiles, ARefusedImportRecordsNothingAndLeavesTheRowUnmarked) {
