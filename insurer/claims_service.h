@@ -13,6 +13,9 @@
 //   documents, denied for an unknown or unqualified member or no case rate, or a voucher),
 //   and a voucher is followed by its cheque. Required documents sent for a returned claim put it
 //   back in process.
+// - Claims can also be handed over as held with a status (the sample's own, or those a
+//   hospital's records say the insurer has); a paid claim goes through "VOUCHERING" before its
+//   voucher.
 // - What was uploaded survives a restart in the state folder (never the passwords).
 
 #include <QByteArray>
@@ -48,6 +51,11 @@ class ClaimsService {
     HttpAnswer handle(const QByteArray& body);
 
     const SampleData& data() const;
+
+    // Takes each claim whose series the service does not hold yet and keeps it as held, with
+    // its status and details; a claim whose status is none of the stages is left out. Returns
+    // the number taken.
+    int hold(const QList<HeldClaim>& claims);
 
   private:
     struct State;

@@ -186,6 +186,10 @@ const SampleData& Server::sampleData() const {
     return d_->claims->data();
 }
 
+int Server::holdClaims(const QList<HeldClaim>& claims) {
+    return d_->claims->hold(claims);
+}
+
 bool writeGatewayConfig(const QString& folder, const QString& address) {
     platform::xml::Document doc;
     platform::xml::Element root = doc.createRoot("configuration");

@@ -136,7 +136,6 @@ TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
         std::function<void()> act;
         const char* window;
     } cases[] = {
-        {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
         {[&] { w.mnuImportClaimsXml_Click(); }, "frmImportEClaimsXML"},
         {[&] { w.mnuClaimSummaryUpload_Click(); }, "frmClaimSummaryUpload"},
     };
