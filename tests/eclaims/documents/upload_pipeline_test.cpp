@@ -247,6 +247,17 @@ TEST_F(Upload, AClaimSeriesWithoutAdmissionDateNamesItsCopyWithTheZeroDate) {
     EXPECT_EQ(uploadedPaths(), QStringList{dump("H9;CS-2026-000123;18991230;POR;1.PDF.enc")});
 }
 
+TEST_F(Upload, AFileThatCannotBeCopiedIsReportedAndEndsTheAction) {
+    const QString vanished = scratch("gone/scan.pdf");
+    EXPECT_FALSE(SupportingDocumentUpload(UploadRoad::DialogFile, target(), display())
+                     .Run({{vanished, "LAB", ""}, {sized("next.pdf", 10), "LAB", ""}}));
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, Icon::Critical);
+    EXPECT_TRUE(ui().last().text.contains("scan.pdf")) << ui().last().text;
+    EXPECT_TRUE(uploadedPaths().isEmpty());
+    EXPECT_EQ(events.last(), "status PROCESSING...");
+}
+
 TEST_F(Upload, TheOpenFileDialogFilterFollowsTheCode) {
     for (const char* c : {"CF4", "ESA", "CF5"})
         EXPECT_EQ(eclaims::DocumentFileFilter(c), "Xml Files (*.xml)");
