@@ -19,6 +19,7 @@
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/startup_fixture.h"
+#include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "host/app/insurer_link.h"
 #include "host/db/procedures.h"
@@ -75,6 +76,7 @@ struct UploadEndToEnd : testsupport::StartupFixture {
     }
     void TearDown() override {
         W::release();
+        eclaims::SetClaimDocumentBuilderFactory({});
         StartupFixture::TearDown();
         server.reset();
     }
