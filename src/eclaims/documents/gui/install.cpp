@@ -1,7 +1,10 @@
 #include "eclaims/documents/gui/install.h"
 
 #include "eclaims/documents/documents.h"
+#include "eclaims/documents/gui/frmClaimSummaryUpload.h"
+#include "eclaims/documents/gui/frmImportEClaimsXML.h"
 #include "eclaims/documents/gui/frmPatientFiles.h"
+#include "eclaims/documents/gui/frmRequiredDocuments.h"
 #include "eclaims/documents/gui/frmSupportingDocuments.h"
 
 namespace eclaims {
@@ -20,12 +23,44 @@ void InstallDocumentsWindows() {
         return QVariantMap{};
     });
     PatientFilesWindow.Install(&frmPatientFiles::Open);
+    RequiredDocumentsWindow.Install([](const RequiredDocumentsInput& in) {
+        frmRequiredDocuments::Open(in);
+        return NoWindowData{};
+    });
+    RegisterWindow("frmRequiredDocuments", [](const QVariantMap& in) {
+        RequiredDocumentsWindow.Open(
+            {in.value("idNum").toString(), in.value("ClaimSeriesLhio").toString(),
+             in.value("PatientName").toString(), in.value("ConfinementPeriod").toString()});
+        return QVariantMap{};
+    });
+    ImportEClaimsXmlWindow.Install([](const NoWindowData&) {
+        frmImportEClaimsXML::Open();
+        return NoWindowData{};
+    });
+    RegisterWindow("frmImportEClaimsXML", [](const QVariantMap&) {
+        ImportEClaimsXmlWindow.Open();
+        return QVariantMap{};
+    });
+    ClaimSummaryUploadWindow.Install([](const NoWindowData&) {
+        frmClaimSummaryUpload::Open();
+        return NoWindowData{};
+    });
+    RegisterWindow("frmClaimSummaryUpload", [](const QVariantMap&) {
+        ClaimSummaryUploadWindow.Open();
+        return QVariantMap{};
+    });
 }
 
 void UninstallDocumentsWindows() {
     SupportingDocumentsWindow.Uninstall();
     UnregisterWindow("frmSupportingDocuments");
     PatientFilesWindow.Uninstall();
+    RequiredDocumentsWindow.Uninstall();
+    UnregisterWindow("frmRequiredDocuments");
+    ImportEClaimsXmlWindow.Uninstall();
+    UnregisterWindow("frmImportEClaimsXML");
+    ClaimSummaryUploadWindow.Uninstall();
+    UnregisterWindow("frmClaimSummaryUpload");
 }
 
 }  // namespace eclaims
