@@ -15,9 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -245,12 +248,24 @@ QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int
         const QString path = folder.filePath(
             QStringLiteral("%1_part%2of%3.%4").arg(base).arg(n + 1).arg(total).arg(suffix));
         const Buffer& b = *parts[static_cast<size_t>(n)].bytes;
-        QSaveFile out(path);
+        // Written beside the part's name and renamed over it once whole. Not forced to the
+        // disk: the parts are made to be uploaded at once and made again for every split.
+        QTemporaryFile out(path + QStringLiteral(".XXXXXX.tmp"));
         const auto size = static_cast<qint64>(b.getSize());
-        if (!out.open(QIODevice::WriteOnly) ||
-            out.write(reinterpret_cast<const char*>(b.getBuffer()), size) != size ||
-            !out.commit()) {
-            const QString why = out.errorString();
+        bool ok = out.open() &&
+                  out.write(reinterpret_cast<const char*>(b.getBuffer()), size) == size &&
+                  out.flush();
+        QString why = out.errorString();
+        if (ok) {
+            const QByteArray from = QFile::encodeName(out.fileName());
+            out.close();
+            ok = std::rename(from.constData(), QFile::encodeName(path).constData()) == 0;
+            if (ok)
+                out.setAutoRemove(false);
+            else
+                why = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        if (!ok) {
             for (const QString& p : written) QFile::remove(p);
             fail(QStringLiteral("Cannot write the part \"%1\": %2").arg(path, why));
         }
