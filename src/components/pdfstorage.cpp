@@ -15,8 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -141,9 +145,12 @@ struct Part {
     size_t pages = 0;
 };
 
-// The longest run of pages from `first` whose PDF fits the limit: doubling, then halving the gap.
+// The longest run of pages from `first` whose PDF fits the limit. The search starts at `guess`
+// pages (the size of the part before, or what the average page gives) and gallops away from it
+// until it has a count that fits and one that does not, then halves the gap: a guess that is
+// right costs two writes.
 Part largestFittingPart(std::vector<QPDFPageObjectHelper>& pages, size_t first, qint64 limit,
-                        const QString& sourcePath) {
+                        size_t guess, const QString& sourcePath) {
     const size_t left = pages.size() - first;
     auto fits = [&](size_t count, Part& part) {
         auto bytes = writePart(pages, first, count);
@@ -151,24 +158,41 @@ Part largestFittingPart(std::vector<QPDFPageObjectHelper>& pages, size_t first, 
         part = {bytes, count};
         return true;
     };
-    Part best;
-    if (!fits(1, best))
+    auto tooLarge = [&] {
         fail(QStringLiteral("Page %1 of \"%2\" alone is larger than the limit of %3 MB; the file "
                             "cannot be split into parts under the limit.")
                  .arg(first + 1)
                  .arg(sourcePath)
                  .arg(limit / kBytesPerMb));
+    };
+    Part best;
     size_t tooMany = 0;  // smallest count known not to fit; 0 while none is known
-    while (best.pages < left && tooMany == 0) {
-        size_t next = std::min(left, best.pages * 2);
-        Part candidate;
-        if (fits(next, candidate))
-            best = candidate;
-        else
-            tooMany = next;
+    const size_t start = std::clamp<size_t>(guess, 1, left);
+    if (fits(start, best)) {
+        for (size_t step = 1; best.pages < left && tooMany == 0; step *= 2) {
+            const size_t next = std::min(left, best.pages + step);
+            Part candidate;
+            if (fits(next, candidate))
+                best = candidate;
+            else
+                tooMany = next;
+        }
+    } else {
+        tooMany = start;
+        for (size_t step = 1; best.pages == 0;) {
+            const size_t next = tooMany > step ? tooMany - step : 1;
+            Part candidate;
+            if (fits(next, candidate)) {
+                best = candidate;
+            } else {
+                if (next == 1) tooLarge();
+                tooMany = next;
+                step *= 2;
+            }
+        }
     }
     while (tooMany != 0 && tooMany - best.pages > 1) {
-        size_t mid = best.pages + (tooMany - best.pages) / 2;
+        const size_t mid = best.pages + (tooMany - best.pages) / 2;
         Part candidate;
         if (fits(mid, candidate))
             best = candidate;
@@ -201,8 +225,13 @@ QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int
         std::vector<QPDFPageObjectHelper> pages = doc.getAllPages();
         if (pages.empty())
             fail(QStringLiteral("The PDF file \"%1\" has no pages.").arg(sourcePath));
-        for (size_t first = 0; first < pages.size(); first += parts.back().pages)
-            parts.push_back(largestFittingPart(pages, first, limit, sourcePath));
+        // The first guess from the average page, each next one from the part before.
+        size_t guess = std::max<qint64>(
+            1, static_cast<qint64>(double(limit) / (double(source.size()) / double(pages.size()))));
+        for (size_t first = 0; first < pages.size(); first += parts.back().pages) {
+            parts.push_back(largestFittingPart(pages, first, limit, guess, sourcePath));
+            guess = parts.back().pages;
+        }
     } catch (const AutomationError&) {
         throw;
     } catch (const std::exception& e) {
@@ -219,12 +248,24 @@ QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int
         const QString path = folder.filePath(
             QStringLiteral("%1_part%2of%3.%4").arg(base).arg(n + 1).arg(total).arg(suffix));
         const Buffer& b = *parts[static_cast<size_t>(n)].bytes;
-        QSaveFile out(path);
+        // Written beside the part's name and renamed over it once whole. Not forced to the
+        // disk: the parts are made to be uploaded at once and made again for every split.
+        QTemporaryFile out(path + QStringLiteral(".XXXXXX.tmp"));
         const auto size = static_cast<qint64>(b.getSize());
-        if (!out.open(QIODevice::WriteOnly) ||
-            out.write(reinterpret_cast<const char*>(b.getBuffer()), size) != size ||
-            !out.commit()) {
-            const QString why = out.errorString();
+        bool ok = out.open() &&
+                  out.write(reinterpret_cast<const char*>(b.getBuffer()), size) == size &&
+                  out.flush();
+        QString why = out.errorString();
+        if (ok) {
+            const QByteArray from = QFile::encodeName(out.fileName());
+            out.close();
+            ok = std::rename(from.constData(), QFile::encodeName(path).constData()) == 0;
+            if (ok)
+                out.setAutoRemove(false);
+            else
+                why = QString::fromLocal8Bit(std::strerror(errno));
+        }
+        if (!ok) {
             for (const QString& p : written) QFile::remove(p);
             fail(QStringLiteral("Cannot write the part \"%1\": %2").arg(path, why));
         }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -280,5 +281,43 @@ bool EnsureDumpFolder();
 QList<UploadSource> MatchedDocumentSources(const QString& folder, const QList<DocumentType>& types);
 // The open-file dialog's filter for a document code, in Qt's form.
 QString DocumentFileFilter(const QString& documentCode);
+
+// ---- patient-files picker ----------------------------------------------------------------------
+
+// What the picker's caller sets: select mode hands one stored file back; import mode uploads
+// and records the stored files the user picks, one after another.
+struct PatientFilesInput {
+    QString HospNum;
+    QString idNum;
+    bool IsImport = false;
+    QString DocumentCode;  // import mode: the code the files are uploaded and recorded under
+    // The caller's "For RTH" box: 0 clear, 1 ticked (required documents), 2 greyed.
+    qint16 ForRth = 0;
+    QStringList RawFileNames;  // the raw file names the caller lists
+};
+// The file select mode hands back: its path in the Dump folder and its name before the first
+// point; both "" when the window was closed without a file.
+struct PatientFilesResult {
+    QString filePath;
+    QString fileName;
+};
+extern WindowSlot<PatientFilesInput, PatientFilesResult> PatientFilesWindow;
+
+// The "For RTH" box's value as the picker takes it.
+qint16 ForRthValue(Qt::CheckState state);
+// A stored file's name before its first point; the whole name when it has none.
+QString PatientFileBaseName(const QString& storedName);
+// A listed file counts as imported when its name, trimmed, is one of the raw names followed
+// by ".PDF" (compared in upper case).
+bool IsImportedPatientFile(const QString& storedName, const QStringList& rawFileNames);
+// Writes the patient's stored file into the Dump folder. Its path only when it was written just
+// now; "" when there was nothing to write (a file of that name already in the folder is never
+// taken for it) or the write failed (shown).
+QString DumpPatientFile(const QString& storedName, const QString& hospNum);
+// Import mode's upload of a dumped file: encrypted, uploaded under the caller's code as "PDF"
+// and recorded (required when ForRth is 1) under fileName; under DocumentDumpSwitch a file
+// without a name is also stored in the patient files. True when recorded.
+bool ImportPatientFile(const PatientFilesInput& in, const QString& filePath,
+                       const QString& fileName, const std::function<void(bool)>& wait = {});
 
 }  // namespace eclaims

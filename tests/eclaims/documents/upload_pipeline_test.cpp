@@ -239,6 +239,25 @@ TEST_F(Upload, AMatchedFolderTakesEachListedCodesFileUnderThatEntrysOwnCode) {
     EXPECT_EQ(codes, (QStringList{"SOA", "LABR", "CF4"}));
 }
 
+TEST_F(Upload, AClaimSeriesWithoutAdmissionDateNamesItsCopyWithTheZeroDate) {
+    eclaims::UploadTarget t = target();
+    t.idNum = "CS-2026-000123";  // a returned claim's series number
+    EXPECT_TRUE(SupportingDocumentUpload(UploadRoad::DialogFile, t, display())
+                    .Run({{sized("rth.pdf", 10), "POR", ""}}));
+    EXPECT_EQ(uploadedPaths(), QStringList{dump("H9;CS-2026-000123;18991230;POR;1.PDF.enc")});
+}
+
+TEST_F(Upload, AFileThatCannotBeCopiedIsReportedAndEndsTheAction) {
+    const QString vanished = scratch("gone/scan.pdf");
+    EXPECT_FALSE(SupportingDocumentUpload(UploadRoad::DialogFile, target(), display())
+                     .Run({{vanished, "LAB", ""}, {sized("next.pdf", 10), "LAB", ""}}));
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, Icon::Critical);
+    EXPECT_TRUE(ui().last().text.contains("scan.pdf")) << ui().last().text;
+    EXPECT_TRUE(uploadedPaths().isEmpty());
+    EXPECT_EQ(events.last(), "status PROCESSING...");
+}
+
 TEST_F(Upload, TheOpenFileDialogFilterFollowsTheCode) {
     for (const char* c : {"CF4", "ESA", "CF5"})
         EXPECT_EQ(eclaims::DocumentFileFilter(c), "Xml Files (*.xml)");

@@ -82,6 +82,7 @@ class frmSupportingDocuments : public ModalWindow, public SharedWindow<frmSuppor
     void BrowseDocuments();
     QString ChooseDocumentFile();
     void AutoUploadDocument(const QString& documentCode);
+    void ImportDocuments();
     // Whose documents the window uploads, and what it shows while they go.
     UploadTarget CurrentUploadTarget() const;
     UploadCallbacks UploadDisplay();

@@ -24,6 +24,9 @@ void frmSupportingDocuments::cmdAction_Click(int Index) {
         case kView:
             ViewDocument();
             break;
+        case kImport:
+            ImportDocuments();
+            break;
         case kAutoCf4:
             AutoUploadDocument(QStringLiteral("CF4"));
             break;
@@ -85,6 +88,14 @@ void frmSupportingDocuments::BrowseDocuments() {
         if (folder.isEmpty()) return;
         road = UploadRoad::MatchedFolder;
         sources = MatchedDocumentSources(folder, types_);
+    } else if (ProgramSettings().IsProgramSettingExists(
+                   QString::fromLatin1(PatientFilesBrowseSwitch)) &&
+               platform::ui::askYesNo("Would you like to browse the Patient files?")) {
+        road = UploadRoad::PatientFile;
+        const PatientFilesResult chosen =
+            PatientFilesWindow.Open({HospNum, idNum, false, QString(), 0, {}});
+        if (!chosen.filePath.isEmpty())
+            sources.append({chosen.filePath, selectedCode_, chosen.fileName});
     } else {
         const QString path = ChooseDocumentFile();
         if (!path.isEmpty()) sources.append({path, selectedCode_, QString()});
@@ -96,6 +107,20 @@ void frmSupportingDocuments::BrowseDocuments() {
 void frmSupportingDocuments::AutoUploadDocument(const QString& documentCode) {
     SupportingDocumentUpload(UploadRoad::AutoUpload, CurrentUploadTarget(), UploadDisplay())
         .AutoUpload(documentCode);
+}
+
+void frmSupportingDocuments::ImportDocuments() {
+    if (!EnsureDumpFolder()) return;
+    // Every row's raw name below the titles, the final empty row's included, and one spare.
+    QStringList raw;
+    for (int row = 1; row < grdSupportDocList->Rows(); ++row)
+        raw << grdSupportDocList->TextMatrix(row, 4);
+    raw << QString();
+    // The picker records a required document for the value 1 of a ticked box.
+    PatientFilesWindow.Open(
+        {HospNum, idNum, true, selectedCode_, ForRthValue(chkForRth->checkState()), raw});
+    WaitScope wait(*fraWait);
+    LoadDocumentList();
 }
 
 ListedDocument frmSupportingDocuments::CurrentDocument() const {

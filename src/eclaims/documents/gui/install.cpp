@@ -3,6 +3,7 @@
 #include "eclaims/documents/documents.h"
 #include "eclaims/documents/gui/frmClaimSummaryUpload.h"
 #include "eclaims/documents/gui/frmImportEClaimsXML.h"
+#include "eclaims/documents/gui/frmPatientFiles.h"
 #include "eclaims/documents/gui/frmRequiredDocuments.h"
 #include "eclaims/documents/gui/frmSupportingDocuments.h"
 
@@ -21,6 +22,7 @@ void InstallDocumentsWindows() {
              in.value("FromOtherProvider").toBool(), in.value("ViewOnly").toBool()});
         return QVariantMap{};
     });
+    PatientFilesWindow.Install(&frmPatientFiles::Open);
     RequiredDocumentsWindow.Install([](const RequiredDocumentsInput& in) {
         frmRequiredDocuments::Open(in);
         return NoWindowData{};
@@ -52,6 +54,7 @@ void InstallDocumentsWindows() {
 void UninstallDocumentsWindows() {
     SupportingDocumentsWindow.Uninstall();
     UnregisterWindow("frmSupportingDocuments");
+    PatientFilesWindow.Uninstall();
     RequiredDocumentsWindow.Uninstall();
     UnregisterWindow("frmRequiredDocuments");
     ImportEClaimsXmlWindow.Uninstall();
