@@ -39,6 +39,8 @@ struct DashboardAgainstInsurer : testsupport::HospitalFixtureOver<testsupport::H
         ASSERT_GT(server->holdClaims(host::heldClaimsOf(*conn)), 0);
         eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
         eclaims::gShell = std::make_shared<eclaims::ScriptShell>();
+        // The sample holds one status outside the dashboard's six columns.
+        EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus", "Status = 'ON HOLD'"), 1);
         for (const char* t : {"", "_Process", "_Return", "_Denied", "_Payment"})
             conn->Execute(QString("DELETE FROM MEDICARE.tbMedElectronicClaimStatus") + t);
         ASSERT_TRUE(
