@@ -50,6 +50,30 @@ extern WindowSlot<SupportingDocumentsInput, NoWindowData> SupportingDocumentsWin
 QString DocumentCodeAtPosition(const QList<DocumentType>& types, int position,
                                const QString& current);
 
+// ---- required documents of a returned claim ---------------------------------------------------
+
+// What the claims inquiry sets before the required-documents window is shown. An empty idNum
+// (a claim without a local admission) is replaced by the claim series.
+struct RequiredDocumentsInput {
+    QString idNum;
+    QString ClaimSeriesLhio;
+    QString PatientName;
+    QString ConfinementPeriod;
+};
+extern WindowSlot<RequiredDocumentsInput, NoWindowData> RequiredDocumentsWindow;
+// The claim signature form upload and the encrypted claim file intake take nothing.
+extern WindowSlot<NoWindowData, NoWindowData> ClaimSummaryUploadWindow;
+extern WindowSlot<NoWindowData, NoWindowData> ImportEClaimsXmlWindow;
+
+// The refile codes that none of the rows has (exact, case-sensitive codes), in the order of
+// `codes`, each as "[n] " + code + CR LF with n counting from 1; "" when none is missing.
+QString MissingRefileDocuments(const QList<SupportingDocumentRecord>& rows,
+                               const QStringList& codes);
+// The documents a required-documents fragment names: DocumentCode and DocumentUrl of each
+// DOCUMENT in order. Empty for an empty text; a text that is no XML raises
+// platform::xml::XmlError.
+QList<SupportingDocumentRecord> DocumentsOfFragment(const QString& fragment);
+
 // ---- upload steps ------------------------------------------------------------------------------
 
 // The name of an uploaded file's copy in the Dump folder: accreditation number, admission
@@ -137,6 +161,9 @@ bool CheckDoctorAccreditation(
 // for the confinement from admission to discharge (today while not discharged).
 bool CheckDoctorAccreditation(const QString& idNum, const std::function<void(bool)>& wait = {});
 
+// The document code of a claim signature form.
+inline constexpr const char* SignatureFormDocumentCode = "SCF";
+
 // ---- upload pipeline ---------------------------------------------------------------------------
 
 // The roads by which a document reaches the cloud storage. Each has one row of rules in
@@ -146,6 +173,7 @@ enum class UploadRoad {
     PatientFile,    // the file the patient-files picker wrote into the Dump folder
     MatchedFolder,  // each file of a folder named after a listed document code
     AutoUpload,     // the CF4, eSOA or CF5 document just generated
+    SignatureForm,  // a patient's scanned claim signature form, always as a PDF
 };
 
 enum class SizeRule {

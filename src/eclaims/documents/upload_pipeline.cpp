@@ -37,6 +37,10 @@ const QList<UploadRoadRules>& UploadRoads() {
         // Its own guards run before the generation; no size test.
         {UploadRoad::AutoUpload, SizeRule::NotTested, false, EncryptRule::Always, true, true, "",
          FailedAnswerRule::AnswerBoxAndErrorFile},
+        // The typed or browsed path of the signature-form window: recorded as a PDF whatever its
+        // extension, the wait frame's own labels, a refusal only shown.
+        {UploadRoad::SignatureForm, SizeRule::NotTested, false, EncryptRule::Always, true, false,
+         "PDF", FailedAnswerRule::MessageOnly},
     };
     return roads;
 }
