@@ -116,6 +116,8 @@ QString MainJob::start() {
     components::registerStandardComponents();
     for (const QString& file : installComponentFiles(options_.componentFolder))
         out << "Installed in the component folder: " << file << "\n";
+    // The synchronising program finds the hospital by this note.
+    writeHospitalNote(options_.componentFolder, options_.dataFolder);
     for (const QString& file :
          installModuleResources(options_.componentFolder, options_.insurerFolder))
         out << "Installed in the component folder: " << file << "\n";

@@ -109,4 +109,17 @@ void freshHospitalCopy(const QString& targetFolder) {
     }
 }
 
+void writeHospitalNote(const QString& componentFolder, const QString& dataFolder) {
+    QFile f(QDir(componentFolder).filePath(kHospitalNoteFile));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        f.write(QDir(dataFolder).absolutePath().toUtf8() + "\n") < 0)
+        throw HospitalError(QString("Cannot write ") + kHospitalNoteFile);
+}
+
+QString readHospitalNote(const QString& folder) {
+    QFile f(QDir(folder).filePath(kHospitalNoteFile));
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readLine()).trimmed();
+}
+
 }  // namespace host

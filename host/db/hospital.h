@@ -39,6 +39,15 @@ void applySchema(platform::db::Connection& db);
 // one is created once per process in a temporary cache folder.
 void freshHospitalCopy(const QString& targetFolder);
 
+// The note beside the claim-status synchronising program in the component folder naming the
+// hospital's data folder (its one line), which the stand-in program opens. Written by the
+// stand-in host at every start.
+inline constexpr const char* kHospitalNoteFile = "Quelta.ClaimStatus.Synchronize.Console.hospital";
+// Writes the note into componentFolder. Throws HospitalError when it cannot be written.
+void writeHospitalNote(const QString& componentFolder, const QString& dataFolder);
+// The data folder the note in folder names; "" when there is no note.
+QString readHospitalNote(const QString& folder);
+
 // Identity of the sample hospital and its default user.
 inline constexpr const char* kSampleHospitalName = "BAYANIHAN GENERAL HOSPITAL";
 inline constexpr const char* kSampleHospitalAddress =

@@ -1,15 +1,26 @@
-// Stand-in for the claim-status synchronising program. The real program brings the insurer's
-// claim statuses and counts into the hospital's tables; this one only records how it was
-// started: one line per start, appended to "Quelta.ClaimStatus.Synchronize.Console.log" in its
-// own folder, with the time, the arguments and whether a password arrived.
+// Stand-in for the claim-status synchronising program. It records how it was started: one line
+// per start, appended to "Quelta.ClaimStatus.Synchronize.Console.log" in its own folder, with
+// the time, the arguments and a short digest of the password it read (never the password).
 //
 // Started at the module's start-up: hospital code, claim-count storage address, storage user.
-// Started from the dashboard: hospital code, user id, period start, period end. The password
-// (the storage password, or the payload password) is never an argument: it is the whole of
-// standard input. A password is never written to the log.
+// Started from the dashboard: hospital code, user id, period start, period end ("MM/dd/yyyy").
+// The password (the storage password, or the payload password) is never an argument: it is the
+// whole of standard input.
+//
+// For a period it then does what the real program does for the dashboard: asks the insurer (the
+// gateway's configuration file beside it names the address) for the status of each of this
+// hospital's claims transmitted in the period and stores the answers as the claims inquiry
+// stores them, in the hospital whose data folder the stand-in host's note beside it names. A
+// second line tells how many it stored, or why it stored none.
 
 #include <poll.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QStringList>
 
 #include <array>
 #include <cerrno>
@@ -19,6 +30,19 @@
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "components/components.h"
+#include "eclaims/common/globals.h"
+#include "eclaims/hospitaldb/settings.h"
+#include "eclaims/shell/clsEClaims.h"
+#include "eclaims/transmission/claim_status_store.h"
+#include "eclaims/webservice/clsServiceFacade.h"
+#include "host/db/hospital.h"
+#include "host/db/procedures.h"
+#include "host/db/quelta_user.h"
+#include "platform/db/db.h"
+#include "platform/os/datetime.h"
+#include "platform/os/os.h"
 
 namespace {
 
@@ -80,9 +104,66 @@ bool readPassword(std::string& password) {
     return !password.empty();
 }
 
+// The first twelve hexadecimal digits of the password's SHA-256: enough to tell that the value
+// arrived whole, too little to stand for it.
+std::string digestOf(const std::string& password) {
+    const QByteArray d =
+        QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Sha256);
+    return "sha256:" + d.toHex().left(12).toStdString();
+}
+
+// This hospital's claims transmitted from `from` to `to`, their statuses asked and stored;
+// the number stored. Throws with the reason when it cannot start.
+int synchronise(const std::vector<std::string>& args) {
+    const QString folder = QString::fromStdString(ownFolder());
+    const QString data = host::readHospitalNote(folder);
+    if (data.isEmpty())
+        throw std::runtime_error(std::string("no ") + host::kHospitalNoteFile + " beside me");
+    const QString code = QString::fromStdString(args[0]);
+    const QDate from = QDate::fromString(QString::fromStdString(args[2]), "MM/dd/yyyy");
+    const QDate to = QDate::fromString(QString::fromStdString(args[3]), "MM/dd/yyyy");
+    if (!from.isValid() || !to.isValid()) throw std::runtime_error("the period is not two dates");
+
+    auto conn = platform::db::Connection::open(data, host::hospitalDatabases().first());
+    host::registerProcedures(*conn);
+    auto user = std::make_shared<host::QueltaUser>(conn);
+    user->setEmployeeCode(QString::fromStdString(args[1]));
+    eclaims::gQueltaUser = user;
+    eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
+    eclaims::gEClaimsSettings.HospitalCode = code;
+    eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
+    components::registerStandardComponents();
+    platform::os::setComponentFolder(folder);
+    eclaims::gGatewayEndpoint =
+        eclaims::ReadGatewayEndpoint(platform::os::joinPath(folder, eclaims::kGatewayConfigFile));
+
+    const QString prefix = code.size() == 5 ? "0" + code : code;
+    QStringList series;
+    platform::db::Recordset rs = conn->OpenClient(
+        "SELECT ClaimSeriesLhio, TransmissionControlNumber, TransmissionDate "
+        "FROM MEDICARE.tbMedElectronicClaims");
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString s = rs.text("ClaimSeriesLhio").trimmed();
+        if (s.isEmpty()) continue;
+        if (rs.text("TransmissionControlNumber").remove('-').left(6) != prefix) continue;
+        const QDate sent = platform::os::parseDateTime(rs.text("TransmissionDate")).date();
+        if (sent.isValid() && sent >= from && sent <= to) series << s;
+    }
+    int stored = 0;
+    for (const QString& s : series) {
+        const eclaims::ClaimStatusResult answer = eclaims::ServiceFacade().GetClaimStatus(s);
+        if (answer.Claim.isEmpty()) continue;
+        eclaims::StoreClaimStatus(answer.Claim.first(), answer.AsOf, answer.AsOfTime);
+        ++stored;
+    }
+    eclaims::gQueltaUser.reset();
+    return stored;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
 
     const std::string logPath = ownFolder() + "/Quelta.ClaimStatus.Synchronize.Console.log";
@@ -95,6 +176,16 @@ int main(int argc, char** argv) {
     const bool hasPassword = readPassword(password);
     log << timestamp() << " " << kindOf(args.size()) << " arguments:";
     for (const std::string& a : args) log << " " << quoted(a);
-    log << " password: " << (hasPassword ? "\"********\"" : "none") << "\n";
+    log << " password: " << (hasPassword ? digestOf(password) : "none") << "\n";
+    log.flush();
+    if (args.size() != 4) return log ? 0 : 1;
+
+    try {
+        const int stored = synchronise(args);
+        log << timestamp() << " period stored: " << stored << "\n";
+    } catch (const std::exception& e) {
+        log << timestamp() << " period not stored: " << e.what() << "\n";
+        return 1;
+    }
     return log ? 0 : 1;
 }

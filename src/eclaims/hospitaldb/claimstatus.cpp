@@ -203,7 +203,12 @@ QString GetLastStatusUpdate() {
     // the insurer's answers came in ("12-27-2026", "02:15:00 PM" ...).
     const QDateTime newest = Guarded<QDateTime>([] {
         Recordset rs =
-            Db().OpenClient("SELECT AsOf, AsOfTime FROM MEDICARE.tbMedElectronicClaimStatus", {});
+            // Each distinct pair of stored texts once (a status run stores one as-of time with
+            // every claim); "|| ''" keeps texts that differ only in letter case apart.
+            Db().OpenClient(
+                "SELECT DISTINCT AsOf || '' AS AsOf, AsOfTime || '' AS AsOfTime "
+                "FROM MEDICARE.tbMedElectronicClaimStatus",
+                {});
         RepeatedReads reads;
         QDate bestDay;
         QTime bestTime;

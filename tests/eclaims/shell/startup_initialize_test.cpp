@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -264,8 +265,9 @@ TEST(ClaimStatusSyncStart, PasswordArrivesOnStandardInputAndNeverAmongTheArgumen
               "arg:H0001\narg:http://counts.example/a b\narg:user\nstdin:pass word\n");
 }
 
-// The stand-in synchronising program, as the module starts it: it logs its arguments and that a
-// password arrived, never the password.
+// The stand-in synchronising program, as the module starts it: it logs its arguments and a
+// short digest of the password it read, never the password. Without the host's note it stores
+// nothing for a period and says why.
 TEST(ClaimStatusSyncStart, TheStandInProgramReceivesThePasswordAndNeverLogsIt) {
     testsupport::Sandbox sandbox;
     const QString program = ClaimStatusSyncProgramPath();
@@ -273,25 +275,34 @@ TEST(ClaimStatusSyncStart, TheStandInProgramReceivesThePasswordAndNeverLogsIt) {
         testsupport::buildPath("host/Quelta.ClaimStatus.Synchronize.Console.exe"), program));
     const QString log = platform::os::joinPath(sandbox.componentFolder(),
                                                "Quelta.ClaimStatus.Synchronize.Console.log");
+    auto digest = [](const char* pw) {
+        return QString("sha256:") +
+               QCryptographicHash::hash(pw, QCryptographicHash::Sha256).toHex().left(12);
+    };
 
     StartClaimStatusSync({"H0001", "http://counts.example/a b", "user"}, "s3cret-pw");
     StartClaimStatusSync({"H0001", "10021", "03/15/2024", "03/15/2024"}, "payload-pw");
     StartClaimStatusSync({"H0001", "10021", "03/15/2024", "03/15/2024"}, "");
     QElapsedTimer t;
     t.start();
-    while (testsupport::readFile(log).count('\n') < 3 && t.elapsed() < 10000) QThread::msleep(20);
+    while (testsupport::readFile(log).count('\n') < 5 && t.elapsed() < 10000) QThread::msleep(20);
 
     const QString text = QString::fromUtf8(testsupport::readFile(log));
-    EXPECT_EQ(text.count('\n'), 3) << text.toStdString();
+    EXPECT_EQ(text.count(" arguments: "), 3) << text.toStdString();
     EXPECT_TRUE(
         text.contains(" start-up arguments: \"H0001\" \"http://counts.example/a b\" "
-                      "\"user\" password: \"********\"\n"))
+                      "\"user\" password: " +
+                      digest("s3cret-pw") + "\n"))
         << text.toStdString();
     EXPECT_TRUE(
         text.contains(" period arguments: \"H0001\" \"10021\" \"03/15/2024\" "
-                      "\"03/15/2024\" password: \"********\"\n"))
+                      "\"03/15/2024\" password: " +
+                      digest("payload-pw") + "\n"))
         << text.toStdString();
     EXPECT_TRUE(text.contains(" password: none\n")) << text.toStdString();
+    EXPECT_EQ(text.count(" period not stored: no Quelta.ClaimStatus.Synchronize.Console.hospital"),
+              2)
+        << text.toStdString();
     EXPECT_FALSE(text.contains("s3cret-pw") || text.contains("payload-pw")) << text.toStdString();
 }
 

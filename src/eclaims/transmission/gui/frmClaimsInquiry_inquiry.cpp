@@ -6,6 +6,7 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/batches.h"
 #include "eclaims/hospitaldb/claimstatus.h"
+#include "eclaims/transmission/claim_status_store.h"
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/online_check.h"
@@ -19,10 +20,6 @@ namespace db = modLocalDBData;
 namespace {
 
 constexpr int kQuestionAbove = 200;
-
-bool isPayment(const QString& status) {
-    return status == "WITH VOUCHER" || status == "WITH CHEQUE" || status == "VOUCHERING";
-}
 
 }  // namespace
 
@@ -126,29 +123,8 @@ void frmClaimsInquiry::InquireClaimStatus() {
     grdClaimList->setFocus();
 }
 
-void frmClaimsInquiry::StoreClaimStatus(const ClaimInfo& c, const QString& fullName) {
-    const QString& series = c.ClaimSeriesLhio;
-    db::SaveClaimStatus(series, c.Status, StatusAsOf, StatusAsOfTime, c.ClaimDateReceived,
-                        c.ClaimDateRefile);
-    if (c.Status == "IN PROCESS") {
-        for (const ClaimProcessStep& s : c.Trail)
-            db::SaveClaimProcess(series, s.ProcessStage, modUtils::EscapeQuote(s.ProcessDate));
-    } else if (c.Status == "RETURN" && !c.Deficiencies.isEmpty()) {
-        // Only the first deficiency is kept with the status.
-        const ClaimDeficiency& d = c.Deficiencies.first();
-        const QString deficiency = modUtils::EscapeQuote(d.Deficiency);
-        if (d.Requirements.isEmpty()) db::SaveClaimReturn(series, deficiency, QString());
-        for (const ClaimRequirement& req : d.Requirements)
-            db::SaveClaimReturn(series, deficiency, modUtils::EscapeQuote(req.Requirement));
-    } else if (c.Status == "DENIED") {
-        for (const ClaimDenialReason& reason : c.DenialReasons)
-            db::SaveClaimDenial(series, modUtils::EscapeQuote(reason.Reason));
-    } else if (isPayment(c.Status)) {
-        for (const ClaimPaymentPayee& p : c.Payment.Payee)
-            db::SaveClaimPayment(series, fullName, c.Payment.TotalClaimAmountPaid, p.voucherNo,
-                                 p.VoucherDate, p.CheckNo, p.CheckDate, p.CheckAmount,
-                                 p.ClaimAmount);
-    }
+void frmClaimsInquiry::StoreClaimStatus(const ClaimInfo& c, const QString&) {
+    eclaims::StoreClaimStatus(c, StatusAsOf, StatusAsOfTime);
 }
 
 }  // namespace eclaims

@@ -335,8 +335,10 @@ TEST_F(Dashboard, TheDashboardDoesNotWaitForTheProgram) {
     eclaims::setClaimStatusSyncStarter({});
     const QString program = eclaims::ClaimStatusSyncProgramPath();
     const QString done = sandbox.root() + "/done";
-    testsupport::writeFile(
-        program, QString("#!/bin/sh\ncat > /dev/null\nsleep 3\ntouch '%1'\n").arg(done).toUtf8());
+    testsupport::writeFile(program,
+                           QString("#!/bin/sh\ncat > /dev/null\nsleep 3\ntouch '%1' 2>/dev/null\n")
+                               .arg(done)
+                               .toUtf8());
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     W& w = open();
     QElapsedTimer t;
