@@ -1,6 +1,7 @@
 #include "eclaims/hospitaldb/claimstatus.h"
 
 #include <QHash>
+#include <optional>
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
@@ -105,6 +106,18 @@ void SaveClaimPayment(const QString& ClaimSeriesLhio, const QString& ClaimPayeeN
                       "VoucherDate", "CheckNo", "CheckDate", "CheckAmount", "ClaimAmount"},
                      {ClaimSeriesLhio, ClaimPayeeName, TotalClaimAmountPaid, VoucherNo, VoucherDate,
                       CheckNo, CheckDate, CheckAmount, ClaimAmount});
+}
+
+bool SaveClaimStatusesTogether(const std::function<void()>& saves) {
+    std::optional<Connection::Transaction> together;
+    try {
+        together.emplace(Db());
+    } catch (const std::exception&) {
+        saves();
+        return true;
+    }
+    saves();
+    return GuardedWrite([&] { together->commit(); });
 }
 
 void DeleteRthReasons(const QString& ClaimSeriesLhio) {

@@ -94,6 +94,22 @@ void frmClaimsInquiry::InquireClaimStatus() {
 
     // Every answered claim gets its row, also when an earlier one got no answer.
     const bool store = settings.IsProgramSettingExists(SaveClaimStatusSwitch);
+    if (store)
+        db::SaveClaimStatusesTogether([&] { ShowInquiredClaims(true); });
+    else
+        ShowInquiredClaims(false);
+    // A shown column is at least as wide as what it holds, which this platform's font may draw
+    // wider than the designed width.
+    for (int col = 1; col < grdClaimList->Cols(); ++col) {
+        const int designed = grdClaimList->columnWidth(col);
+        if (designed == 0) continue;
+        grdClaimList->resizeColumnToContents(col);
+        if (grdClaimList->columnWidth(col) < designed) grdClaimList->setColumnWidth(col, designed);
+    }
+    grdClaimList->setFocus();
+}
+
+void frmClaimsInquiry::ShowInquiredClaims(bool store) {
     int r = 1;
     for (const ClaimInfo& c : InquiredClaims) {
         if (c.ClaimSeriesLhio.isEmpty()) continue;
@@ -115,15 +131,6 @@ void frmClaimsInquiry::InquireClaimStatus() {
         ++r;
         if (store) StoreClaimStatus(c, fullName);
     }
-    // A shown column is at least as wide as what it holds, which this platform's font may draw
-    // wider than the designed width.
-    for (int col = 1; col < grdClaimList->Cols(); ++col) {
-        const int designed = grdClaimList->columnWidth(col);
-        if (designed == 0) continue;
-        grdClaimList->resizeColumnToContents(col);
-        if (grdClaimList->columnWidth(col) < designed) grdClaimList->setColumnWidth(col, designed);
-    }
-    grdClaimList->setFocus();
 }
 
 void frmClaimsInquiry::StoreClaimStatus(const ClaimInfo& c, const QString& fullName) {

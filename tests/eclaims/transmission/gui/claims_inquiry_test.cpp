@@ -309,6 +309,31 @@ TEST_F(ClaimsInquiry, EachStatusStoresItsRowsAndARepeatStoresNothingNew) {
     }
 }
 
+TEST_F(ClaimsInquiry, AFailingSaveIsShownAndTheOtherRowsAreKept) {
+    turnOn(eclaims::SaveClaimStatusSwitch);
+    ClaimInfo denied = statusOf("310512000001", "DENIED");
+    denied.DenialReasons = {{"LATE"}};
+    ClaimInfo inProcess = statusOf("310512000002", "IN PROCESS");
+    inProcess.Trail = {{"RECEIVED", "05-13-2031"}};
+    for (const ClaimInfo& c : {denied, inProcess}) {
+        transmitted(c.ClaimSeriesLhio, "A" + c.ClaimSeriesLhio.right(1));
+        answers[c.ClaimSeriesLhio] = c;
+    }
+    W& w = open();
+    w.optFilterType[2]->setChecked(true);
+    w.dtpSubmitDate->setDate(testsupport::kSentDay);
+    conn->InjectFailure("tbMedElectronicClaimStatus_Denied", "disk says no");
+    w.cmdDisplay_Click();
+    conn->InjectFailure({});
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, platform::ui::Icon::Critical);
+    EXPECT_TRUE(ui().last().text.contains("disk says no")) << ui().last().text;
+    EXPECT_EQ(gridRows(w), (QStringList{"310512000001|DENIED", "310512000002|IN PROCESS", "|"}));
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus"), 2);
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus_Denied"), 0);
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus_Process"), 1);
+}
+
 TEST_F(ClaimsInquiry, WithoutTheSaveSwitchNothingIsStored) {
     transmitted("310512000001", "A1");
     answers["310512000001"] = statusOf("310512000001", "DENIED");
