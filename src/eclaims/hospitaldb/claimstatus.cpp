@@ -18,6 +18,13 @@ using platform::db::DbError;
 
 namespace {
 
+// Open SaveClaimStatusesTogether runs: their write transaction holds every other connection
+// off, so a save needs no unit of its own inside one.
+int& savingTogether() {
+    static int depth = 0;
+    return depth;
+}
+
 std::function<ClaimsInquiryReportFilter()>& inquiryFilter() {
     static std::function<ClaimsInquiryReportFilter()> source;
     return source;
@@ -60,8 +67,11 @@ void SaveClaimStatus(const QString& ClaimSeriesLhio, const QString& Status, cons
                      const QString& ClaimDateRefile) {
     ChainedWrite([&] {
         Connection& db = Db();
-        // The test for the series' row and its insert or update run as one unit.
-        Connection::Transaction tx(db);
+        // The test for the series' row and its insert or update run as one unit. Neither
+        // statement leaves anything half done when it fails, so inside a run of saves that
+        // holds the write lock already the unit needs no savepoint.
+        std::optional<Connection::Transaction> tx;
+        if (savingTogether() == 0) tx.emplace(db);
         const QString user = CurrentEmployeeCode();
         const int updated = db.Execute(
             "UPDATE MEDICARE.tbMedElectronicClaimStatus SET Status = ?, AsOf = ?, AsOfTime = ?, "
@@ -74,7 +84,7 @@ void SaveClaimStatus(const QString& ClaimSeriesLhio, const QString& Status, cons
                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
                 {ClaimSeriesLhio, Status, AsOf, AsOfTime, user, ClaimDateReceived,
                  ClaimDateRefile});
-        tx.commit();
+        if (tx) tx->commit();
     });
 }
 
@@ -116,7 +126,14 @@ bool SaveClaimStatusesTogether(const std::function<void()>& saves) {
         saves();
         return true;
     }
-    saves();
+    ++savingTogether();
+    try {
+        saves();
+    } catch (...) {
+        --savingTogether();
+        throw;
+    }
+    --savingTogether();
     return GuardedWrite([&] { together->commit(); });
 }
 

@@ -334,6 +334,38 @@ TEST_F(ClaimsInquiry, AFailingSaveIsShownAndTheOtherRowsAreKept) {
     EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus_Process"), 1);
 }
 
+TEST_F(ClaimsInquiry, ShownColumnsAreAsWideAsTheirWidestCell) {
+    // More letters is not always wider: the narrow name has the most.
+    const QStringList lastNames{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                                "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", "LI"};
+    for (int i = 0; i < lastNames.size(); ++i) {
+        const QString series = QString("31051200000%1").arg(i + 1);
+        transmitted(series, QString("A%1").arg(i + 1));
+        answers[series] = statusOf(series, i == 0 ? "WITH VOUCHER" : "IN PROCESS");
+        answers[series].Patient.Patient.LastName = lastNames[i];
+        answers[series].ClaimDateRefile = i == 2 ? "A REFILE DATE THAT IS LONG" : "";
+    }
+    W& w = open();
+    testsupport::showActive(w);
+    QList<int> designed;
+    for (int col = 0; col < w.grdClaimList->Cols(); ++col)
+        designed << w.grdClaimList->columnWidth(col);
+    w.optFilterType[2]->setChecked(true);
+    w.dtpSubmitDate->setDate(testsupport::kSentDay);
+    w.cmdDisplay_Click();
+    ASSERT_EQ(w.grdClaimList->Rows(), 5);
+    for (int col = 1; col < w.grdClaimList->Cols(); ++col) {
+        SCOPED_TRACE(col);
+        const int shown = w.grdClaimList->columnWidth(col);
+        if (designed[col] == 0) {
+            EXPECT_EQ(shown, 0);
+            continue;
+        }
+        w.grdClaimList->resizeColumnToContents(col);
+        EXPECT_EQ(shown, qMax(designed[col], w.grdClaimList->columnWidth(col)));
+    }
+}
+
 TEST_F(ClaimsInquiry, WithoutTheSaveSwitchNothingIsStored) {
     transmitted("310512000001", "A1");
     answers["310512000001"] = statusOf("310512000001", "DENIED");
