@@ -50,6 +50,11 @@ const SampleData& ClaimsService::data() const {
     return s_->data;
 }
 
+void ClaimsService::setStoredDocumentCheck(StoredDocumentCheck check) {
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    s_->storedDocument = std::move(check);
+}
+
 int ClaimsService::hold(const QList<HeldClaim>& held) {
     std::lock_guard<std::mutex> lock(s_->mutex);
     QList<const Claim*> taken;

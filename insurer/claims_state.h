@@ -123,6 +123,7 @@ struct ClaimsService::State {
     SampleData data;
     QString folder;
     ServiceOptions options;
+    ClaimsService::StoredDocumentCheck storedDocument;
     std::mutex mutex;
 
     std::map<QString, Claim> claims;         // by series number

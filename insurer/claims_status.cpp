@@ -161,13 +161,13 @@ QByteArray ClaimsService::State::voucherDetails(const Request& r, const Account&
         if (!number.isEmpty() && c.voucherNo == number &&
             c.hospitalCode.compare(account.hospitalCode, Qt::CaseInsensitive) == 0)
             inVoucher.append(&c);
-    if (inVoucher.isEmpty())
-        throw Fault(QStringLiteral("NO VOUCHER \"%1\" WAS FOUND.").arg(r.arg("VoucherNumber")));
 
+    // A voucher this hospital does not have is answered without a number, not as a fault.
     Document reply = components::gateway::answerReply();
     Element a = reply.root().appendChild("VoucherResponse");
-    a.setAttribute("voucherNo", number);
-    a.setAttribute("VoucherDate", dashDate(inVoucher.first()->voucherDate));
+    a.setAttribute("voucherNo", inVoucher.isEmpty() ? QString() : number);
+    a.setAttribute("VoucherDate",
+                   inVoucher.isEmpty() ? QString() : dashDate(inVoucher.first()->voucherDate));
     Element summary = a.appendChild("Summary");
     std::map<std::pair<QString, QString>, std::pair<Payee, const Claim*>> payees;
     qint64 total = 0;

@@ -188,6 +188,7 @@ void fillTransmissions(Context& ctx, Rng& rng) {
 // The claims inquiry asked for the status of every mapped claim; the older the claim, the
 // further it has come.
 void fillClaimStatuses(Context& ctx, Rng& rng) {
+    bool heldOne = false;
     for (const Sent& s : sentClaims()) {
         if (s.series.isEmpty()) continue;
         const int age = int(s.sentOn.daysTo(kLastDay));
@@ -204,6 +205,12 @@ void fillClaimStatuses(Context& ctx, Rng& rng) {
             status = rng.chance(50) ? "IN PROCESS" : "VOUCHERING";
         else
             status = rng.chance(60) ? "WITH CHEQUE" : "WITH VOUCHER";
+        // One claim the insurer holds in a stage the dashboard has no column for: it counts in
+        // the in-patient and out-patient split and in none of the six columns.
+        if (status == "CLAIM SERIES NOT FOUND" && !heldOne) {
+            status = "ON HOLD";
+            heldOne = true;
+        }
         const QDate asOf = s.sentOn.addDays(qMin(age, rng.range(5, 60)));
         const QString received = dashDate(s.sentOn.addDays(1));
         ctx.db.Execute(
@@ -212,7 +219,7 @@ void fillClaimStatuses(Context& ctx, Rng& rng) {
             {s.series, status, dashDate(asOf),
              QTime(rng.range(8, 17), rng.range(0, 59), rng.range(0, 59)).toString("HH:mm:ss"),
              QString(kSampleEmployeeCode), received, QString("")});
-        if (status == "CLAIM SERIES NOT FOUND") continue;
+        if (status == "CLAIM SERIES NOT FOUND" || status == "ON HOLD") continue;
 
         const QDate inProcess = s.sentOn.addDays(1);
         const std::pair<const char*, QDate> trail[] = {{"RECEIVED", inProcess},

@@ -11,6 +11,7 @@
 
 #include "components/gateway.h"
 #include "components/gateway_protocol.h"
+#include "components/pdfstorage.h"
 #include "components/progid.h"
 #include "insurer/claims_service.h"
 #include "insurer/server.h"
@@ -97,6 +98,16 @@ class Insurer : public ::testing::Test {
             insurer::writeGatewayConfig(sandbox_.componentFolder(), server_->endpointAddress()));
     }
     QString stateFolder() const { return sandbox_.root() + "/insurer"; }
+
+    // A document uploaded to the insurer's storage with the sample hospital's storage account;
+    // the address it answered.
+    QString storeDocument(const QString& code) {
+        const QString path = sandbox_.root() + "/" + code + ".PDF.ENC";
+        testsupport::writeFile(path, "encrypted " + code.toUtf8());
+        return components::pdfstorage::upload({server_->storageUploadAddress(), "bgh_storage",
+                                               "Bgh-store-2026", path, code, "300571", "12345",
+                                               "PDF"});
+    }
 
     QVariant call(const char* member, const QVariantList& args) {
         return gateway_.call(QString::fromLatin1(member), args);
@@ -369,10 +380,28 @@ TEST_F(Insurer, ReturnedClaimGoesBackInProcessWithItsDocumentsAndUnqualifiedOnes
     ASSERT_EQ(defects.size(), 1);
     EXPECT_EQ(list(defects[0], "Requirement").size(), 2);
 
-    const QString fragment =
-        R"(<DOCUMENTS><DOCUMENT pDocumentType="SOA" pDocumentURL="http://127.0.0.1/x"/></DOCUMENTS>)";
-    EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, "<DOCUMENTS/>"}),
-              QVariant(false));
+    // Documents go through the insurer's own storage; any address it never gave out refuses
+    // the whole list and leaves the claim returned.
+    const QString stored = storeDocument("POR");
+    const QString other = storeDocument("MBC");
+    ASSERT_TRUE(stored.startsWith("http://127.0.0.1:")) << stored.toStdString();
+    auto documents = [](const QStringList& urls) {
+        QString xml = "<DOCUMENTS>";
+        for (const QString& u : urls)
+            xml += QString(R"(<DOCUMENT pDocumentType="POR" pDocumentURL="%1"/>)").arg(u);
+        return xml + "</DOCUMENTS>";
+    };
+    const QString unknownId = stored.left(stored.lastIndexOf('/') + 1) + QString(32, 'a');
+    for (const QString& refused :
+         {QString("<DOCUMENTS/>"), documents({"http://127.0.0.1/x"}), documents({stored, ""}),
+          documents({stored, unknownId}),
+          documents({other, "http://elsewhere.example/" + stored.section('/', 3, -1)})}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, refused}),
+                  QVariant(false));
+    }
+    EXPECT_EQ(statuses(returned, 1), QStringList{"RETURN"});
+    const QString fragment = documents({stored, other});
     EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, fragment}),
               QVariant(true));
     const ObjectPtr refiled = list(ask("GetClaimStatus", {returned}), "Claim").at(0);
@@ -476,7 +505,11 @@ TEST_F(Insurer, DoctorsMembersAndSearches) {
     const ObjectPtr voucher = ask("GetVoucherDetails", {"2024-07-000123"});
     EXPECT_EQ(list(voucher, "Claim").size(), 2);
     EXPECT_EQ(list(object(voucher, "Summary"), "Payee").size(), 3);
-    EXPECT_THROW(ask("GetVoucherDetails", {"NO-SUCH"}), AutomationError);
+    // A voucher the hospital does not have is answered without a number and without claims.
+    const ObjectPtr unknown = ask("GetVoucherDetails", {"NO-SUCH"});
+    EXPECT_EQ(text(unknown, "voucherNo"), "");
+    EXPECT_TRUE(list(unknown, "Claim").isEmpty());
+    EXPECT_TRUE(list(object(unknown, "Summary"), "Payee").isEmpty());
 }
 
 TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
@@ -501,10 +534,13 @@ TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
 class InsurerState : public ::testing::Test {
   protected:
     using Service = insurer::ClaimsService;
+    static constexpr const char* kStoredUrl = "http://127.0.0.1/x";
 
     std::unique_ptr<Service> open(const QString& folder) const {
-        return std::make_unique<Service>(insurer::SampleData::builtIn(), folder,
-                                         insurer::ServiceOptions{1, [] { return kNow; }});
+        auto s = std::make_unique<Service>(insurer::SampleData::builtIn(), folder,
+                                           insurer::ServiceOptions{1, [] { return kNow; }});
+        s->setStoredDocumentCheck([](const QString& url) { return url == kStoredUrl; });
+        return s;
     }
     static QByteArray ask(Service& s, const char* op,
                           std::initializer_list<std::pair<QString, QString>> args) {
