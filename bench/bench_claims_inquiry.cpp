@@ -7,7 +7,8 @@
 //
 // Floor: a plain keep-alive cpp-httplib client posting the very 1,000 status bodies the module
 // sent (captured first) to the same server, reading each reply without parsing it. Before the
-// timing the floor's replies are checked to be byte for byte those the module was given.
+// timing the floor's replies are checked to be byte for byte those the module was given. The
+// emptying of the stored statuses before each pair is not timed.
 //
 // The claims are held by the insurer with a fixed clock and do not move on during the run, so
 // that every inquiry of a claim has the same answer; they are spread over the six statuses.
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -236,12 +239,40 @@ void BM_DisplayClaims(benchmark::State& state) {
     floor();
     if (got != world.replies) fail("the floor's replies differ from the module's");
 
+    // Paired as bench::RunInterleaved pairs them (which side goes first alternates), with the
+    // stored statuses emptied before each pair outside the timing.
+    using Clock = std::chrono::steady_clock;
+    const auto time = [](auto&& f) {
+        const auto s = Clock::now();
+        benchmark::DoNotOptimize(f());
+        return std::chrono::duration<double>(Clock::now() - s).count();
+    };
     auto module = [&] {
-        world.clearStatuses();
         world.display();
         return W::instance().InquiredClaims.size();
     };
-    const bench::PairedRuns r = bench::RunInterleaved(state, module, floor);
+    std::vector<double> ratios, modules, floors;
+    for (auto _ : state) {
+        world.clearStatuses();
+        double m = 0, f = 0;
+        if (ratios.size() % 2 == 0) {
+            m = time(module);
+            f = time(floor);
+        } else {
+            f = time(floor);
+            m = time(module);
+        }
+        state.SetIterationTime(m);
+        ratios.push_back(m / f);
+        modules.push_back(m);
+        floors.push_back(f);
+    }
+    bench::PairedRuns r;
+    r.module = bench::Median(modules);
+    r.floor = bench::Median(floors);
+    r.median = bench::Median(ratios);
+    r.low = *std::min_element(ratios.begin(), ratios.end());
+    r.high = *std::max_element(ratios.begin(), ratios.end());
     // Times to rates: the inquiry's share of the bare rate is floor time over inquiry time.
     const double share = 1.0 / r.median;
     std::printf(
