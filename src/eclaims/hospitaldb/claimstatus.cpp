@@ -65,15 +65,21 @@ void write(const QString& sql, const Params& params) {
 // Stores a detail row unless one holds the same value in every column; test and insert are
 // one statement.
 void insertUnlessSame(const QString& table, const QStringList& columns, const Params& values) {
-    QStringList marks, same;
-    for (const QString& c : columns) {
-        marks << "?";
-        same << c + " = ?";
-    }
-    write(QString("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS "
+    // The statement of a table is the same at every call: an inquiry stores thousands of rows.
+    thread_local QHash<QString, QString> statements;
+    QString& sql = statements[table];
+    if (sql.isEmpty()) {
+        QStringList marks, same;
+        for (const QString& c : columns) {
+            marks << "?";
+            same << c + " = ?";
+        }
+        sql = QString(
+                  "INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS "
                   "(SELECT 1 FROM %1 WHERE %4)")
-              .arg(table, columns.join(", "), marks.join(", "), same.join(" AND ")),
-          values + values);
+                  .arg(table, columns.join(", "), marks.join(", "), same.join(" AND "));
+    }
+    write(sql, values + values);
 }
 
 }  // namespace
