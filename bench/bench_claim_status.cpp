@@ -109,7 +109,7 @@ QStringList paidClaims(const QString& folder, int count) {
     for (const auto& m : map.select("//Mapping")) series << m.attribute("ClaimSeriesLhio");
     if (series.size() != count) fail("the upload did not register every claim");
     for (const QString& c : series)
-        for (int i = 0; i < 4; ++i) handle(s, "GetClaimStatus", "ClaimSeriesLhio", c);
+        for (int i = 0; i < 5; ++i) handle(s, "GetClaimStatus", "ClaimSeriesLhio", c);
     return series;
 }
 

@@ -33,10 +33,10 @@
 
 #include "components/components.h"
 #include "eclaims/common/globals.h"
-#include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/gui/install.h"
+#include "eclaims/transmission/claimstatus_sync.h"
 #include "host/app/host_objects.h"
 #include "host/app/insurer_link.h"
 #include "host/app/main_job.h"

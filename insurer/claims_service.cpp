@@ -50,6 +50,23 @@ const SampleData& ClaimsService::data() const {
     return s_->data;
 }
 
+void ClaimsService::setStoredDocumentCheck(StoredDocumentCheck check) {
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    s_->storedDocument = std::move(check);
+}
+
+int ClaimsService::hold(const QList<HeldClaim>& held) {
+    std::lock_guard<std::mutex> lock(s_->mutex);
+    QList<const Claim*> taken;
+    for (const HeldClaim& h : held) {
+        Claim c;
+        if (!s_->claimFromHeld(h, c) || s_->claims.count(c.series)) continue;
+        taken << &(s_->claims[c.series] = c);
+    }
+    if (!taken.isEmpty()) s_->save(taken);
+    return int(taken.size());
+}
+
 ClaimsService::HttpAnswer ClaimsService::handle(const QByteArray& body) {
     Request request;
     try {

@@ -12,7 +12,10 @@
 //   inquiries: received, evaluated, then its outcome (returned for missing supporting
 //   documents, denied for an unknown or unqualified member or no case rate, or a voucher),
 //   and a voucher is followed by its cheque. Required documents sent for a returned claim put it
-//   back in process.
+//   back in process when every document's address is one the storage gave out.
+// - Claims can also be handed over as held with a status (the sample's own, or those a
+//   hospital's records say the insurer has); a paid claim goes through "VOUCHERING" before its
+//   voucher.
 // - What was uploaded survives a restart in the state folder (never the passwords).
 
 #include <QByteArray>
@@ -48,6 +51,17 @@ class ClaimsService {
     HttpAnswer handle(const QByteArray& body);
 
     const SampleData& data() const;
+
+    // Whether an address is one the cloud storage gave out for a stored document: required
+    // documents are taken only with such addresses. The server sets its own storage's before
+    // it starts; until one is set no address is. Not to be changed while requests run.
+    using StoredDocumentCheck = std::function<bool(const QString& address)>;
+    void setStoredDocumentCheck(StoredDocumentCheck check);
+
+    // Takes each claim whose series the service does not hold yet and keeps it as held, with
+    // its status and details; a claim whose status is none of the stages is left out. Returns
+    // the number taken.
+    int hold(const QList<HeldClaim>& claims);
 
   private:
     struct State;

@@ -89,7 +89,8 @@ Claim claimFromJson(const json& j) {
     c.discharge = jdate(j, "discharge");
     c.received = jdate(j, "received");
     c.refile = jdate(j, "refile");
-    c.stage = static_cast<Stage>(qBound(qint64(0), jint(j, "stage"), qint64(4)));
+    c.stage = static_cast<Stage>(
+        qBound(qint64(0), jint(j, "stage"), qint64(static_cast<int>(Stage::Vouchering))));
     c.outcome = static_cast<Outcome>(qBound(qint64(0), jint(j, "outcome"), qint64(2)));
     c.inquiries = static_cast<int>(jint(j, "inquiries"));
     c.evaluationSteps = static_cast<int>(jint(j, "evaluationSteps"));
@@ -219,6 +220,8 @@ void ClaimsService::State::load() {
             c.checkDate = v.checkDate;
             claims[c.series] = c;
         }
+    for (const HeldClaim& h : data.claims)
+        if (Claim c; claimFromHeld(h, c)) claims[c.series] = c;
     if (folder.isEmpty()) return;
     QFile f(statePath());
     if (f.open(QIODevice::ReadOnly)) {
@@ -331,6 +334,47 @@ Claim& ClaimsService::State::claimOf(const Account& a, const QString& series) {
         it->second.hospitalCode.compare(a.hospitalCode, Qt::CaseInsensitive) != 0)
         throw Fault(QStringLiteral("NO CLAIM WITH SERIES NUMBER \"%1\" WAS FOUND.").arg(series));
     return it->second;
+}
+
+namespace {
+
+// The facility's fee whose amount after tax is `net`.
+qint64 grossOfNet(qint64 net) {
+    Payee p{"HCI", {}, {}, net * 50 / 49};
+    while (p.net() < net) ++p.gross;
+    while (p.gross > 0 && Payee{"HCI", {}, {}, p.gross - 1}.net() >= net) --p.gross;
+    return p.gross;
+}
+
+}  // namespace
+
+bool ClaimsService::State::claimFromHeld(const HeldClaim& h, Claim& c) const {
+    if (h.claimSeriesLhio.trimmed().isEmpty() || !stageOf(h.status, c.stage)) return false;
+    c.series = h.claimSeriesLhio.trimmed();
+    c.hospitalCode = h.hospitalCode;
+    c.claimNumber = h.claimNumber;
+    c.pin = digits(h.pin);
+    c.lastName = h.lastName;
+    c.firstName = h.firstName;
+    c.middleName = h.middleName;
+    c.suffix = h.suffix;
+    c.admission = h.admissionDate;
+    c.discharge = h.dischargeDate;
+    c.received = h.dateReceived;
+    c.refile = h.dateRefile;
+    c.outcome = c.stage == Stage::Return   ? Outcome::Return
+                : c.stage == Stage::Denied ? Outcome::Denied
+                                           : Outcome::Paid;
+    c.trail = h.trail;
+    for (const HeldDeficiency& d : h.deficiencies)
+        c.deficiencies.append({d.deficiency, d.requirements});
+    c.denialReasons = h.denialReasons;
+    c.hciFee = grossOfNet(cents(h.amountPaid));
+    c.voucherNo = h.voucherNo;
+    c.voucherDate = h.voucherDate;
+    c.checkNo = h.checkNo;
+    c.checkDate = h.checkDate;
+    return true;
 }
 
 QString ClaimsService::State::hospitalName(const QString& code) const {

@@ -51,10 +51,13 @@ bool likeMatch(const QString& pattern, const QString& value);
 
 // ---- claim state -----------------------------------------------------------------------
 
-enum class Stage { InProcess, Return, Denied, WithVoucher, WithCheque };
+// Kept by number in the state files: a stage added later goes last.
+enum class Stage { InProcess, Return, Denied, WithVoucher, WithCheque, Vouchering };
 enum class Outcome { Return, Denied, Paid };
 
 QString stageText(Stage s);
+// The stage of a status text; false for a text that is none of them.
+bool stageOf(const QString& text, Stage& stage);
 
 struct Deficiency {
     QString text;
@@ -120,6 +123,7 @@ struct ClaimsService::State {
     SampleData data;
     QString folder;
     ServiceOptions options;
+    ClaimsService::StoredDocumentCheck storedDocument;
     std::mutex mutex;
 
     std::map<QString, Claim> claims;         // by series number
@@ -150,6 +154,8 @@ struct ClaimsService::State {
     const Employer* employer(const QString& pen) const;
     const CaseRate* caseRate(const QString& code) const;
     Claim& claimOf(const Account& a, const QString& series);
+    // A held claim as the service keeps it; false when its status is none of the stages.
+    bool claimFromHeld(const HeldClaim& h, Claim& c) const;
     QString hospitalName(const QString& code) const;
     static int monthsPaid(const Member& m, const QDate& admission, int span);
 

@@ -56,7 +56,12 @@ void ClaimsService::State::moveOn(Claim& c) {
             } else if (c.outcome == Outcome::Denied) {
                 c.stage = Stage::Denied;
             } else {
-                c.stage = Stage::WithVoucher;
+                c.stage = Stage::Vouchering;
+            }
+            break;
+        case Stage::Vouchering:
+            c.stage = Stage::WithVoucher;
+            if (c.voucherNo.isEmpty()) {
                 c.voucherNo = QStringLiteral("%1-%2")
                                   .arg(today().toString("yyyy-MM"))
                                   .arg(nextVoucher++, 6, 10, QLatin1Char('0'));
@@ -121,6 +126,7 @@ QByteArray ClaimsService::State::claimStatus(const Request& r, const Account& ac
                 den.appendChild("Reason").setAttribute("pReason", reason);
             break;
         }
+        case Stage::Vouchering:
         case Stage::WithVoucher:
         case Stage::WithCheque: {
             Element pay = x.appendChild("Payment");
@@ -128,9 +134,11 @@ QByteArray ClaimsService::State::claimStatus(const Request& r, const Account& ac
             for (const Payee& p : c.payees(hospitalName(c.hospitalCode))) {
                 total += p.net();
                 Element y = pay.appendChild("Payee");
+                // While the voucher is being made the amounts are known, its number not yet.
+                const bool vouchered = c.stage != Stage::Vouchering;
                 const bool paid = c.stage == Stage::WithCheque;
-                y.setAttribute("voucherNo", c.voucherNo);
-                y.setAttribute("VoucherDate", dashDate(c.voucherDate));
+                y.setAttribute("voucherNo", vouchered ? c.voucherNo : "");
+                y.setAttribute("VoucherDate", vouchered ? dashDate(c.voucherDate) : "");
                 y.setAttribute("CheckNo", paid ? c.checkNo : "");
                 y.setAttribute("CheckDate", paid ? dashDate(c.checkDate) : "");
                 y.setAttribute("CheckAmount", paid ? money(p.net()) : "");
@@ -153,13 +161,13 @@ QByteArray ClaimsService::State::voucherDetails(const Request& r, const Account&
         if (!number.isEmpty() && c.voucherNo == number &&
             c.hospitalCode.compare(account.hospitalCode, Qt::CaseInsensitive) == 0)
             inVoucher.append(&c);
-    if (inVoucher.isEmpty())
-        throw Fault(QStringLiteral("NO VOUCHER \"%1\" WAS FOUND.").arg(r.arg("VoucherNumber")));
 
+    // A voucher this hospital does not have is answered without a number, not as a fault.
     Document reply = components::gateway::answerReply();
     Element a = reply.root().appendChild("VoucherResponse");
-    a.setAttribute("voucherNo", number);
-    a.setAttribute("VoucherDate", dashDate(inVoucher.first()->voucherDate));
+    a.setAttribute("voucherNo", inVoucher.isEmpty() ? QString() : number);
+    a.setAttribute("VoucherDate",
+                   inVoucher.isEmpty() ? QString() : dashDate(inVoucher.first()->voucherDate));
     Element summary = a.appendChild("Summary");
     std::map<std::pair<QString, QString>, std::pair<Payee, const Claim*>> payees;
     qint64 total = 0;

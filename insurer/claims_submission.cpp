@@ -220,15 +220,21 @@ QByteArray ClaimsService::State::uploadedClaimsMap(const Request& r, const Accou
 QByteArray ClaimsService::State::addRequiredDocument(const Request& r, const Account& account) {
     Claim& c = claimOf(account, r.arg("ClaimSeriesLhio"));
     if (c.stage != Stage::Return) return components::gateway::booleanReply(false);
-    bool documented = false;
+    // Every document named must be one this insurer's storage holds; one unknown address
+    // refuses the whole fragment.
+    int documents = 0;
     try {
         const Document fragment = Document::parse(r.arg("Documents"));
-        for (const Element& d : fragment.select("//DOCUMENT"))
-            if (!d.attribute("pDocumentURL").trimmed().isEmpty()) documented = true;
+        for (const Element& d : fragment.select("//DOCUMENT")) {
+            const QString url = d.attribute("pDocumentURL").trimmed();
+            if (!storedDocument || !storedDocument(url))
+                return components::gateway::booleanReply(false);
+            ++documents;
+        }
     } catch (const platform::xml::XmlError&) {
         return components::gateway::booleanReply(false);
     }
-    if (!documented) return components::gateway::booleanReply(false);
+    if (documents == 0) return components::gateway::booleanReply(false);
     c.stage = Stage::InProcess;
     c.evaluationSteps = 0;
     c.deficiencies.clear();

@@ -83,8 +83,20 @@ QString stageText(Stage s) {
             return "WITH VOUCHER";
         case Stage::WithCheque:
             return "WITH CHEQUE";
+        case Stage::Vouchering:
+            return "VOUCHERING";
     }
     return {};
+}
+
+bool stageOf(const QString& text, Stage& stage) {
+    for (Stage s : {Stage::InProcess, Stage::Return, Stage::Denied, Stage::Vouchering,
+                    Stage::WithVoucher, Stage::WithCheque})
+        if (stageText(s) == text) {
+            stage = s;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace insurer::detail

@@ -133,6 +133,37 @@ SampleData SampleData::builtIn() {
                              text(c, "doctorAccreCode"), text(c, "doctorName")});
         d.vouchers.append(x);
     }
+    for (const json& c : readJson("claims.json")) {
+        HeldClaim x;
+        x.claimSeriesLhio = text(c, "claimSeriesLhio");
+        x.hospitalCode = text(c, "hospitalCode");
+        x.claimNumber = text(c, "claimNumber");
+        x.pin = text(c, "pin");
+        x.lastName = text(c, "lastName");
+        x.firstName = text(c, "firstName");
+        x.middleName = text(c, "middleName");
+        x.suffix = text(c, "suffix");
+        x.admissionDate = date(c, "admissionDate");
+        x.dischargeDate = date(c, "dischargeDate");
+        x.dateReceived = date(c, "dateReceived");
+        x.dateRefile = date(c, "dateRefile");
+        x.status = text(c, "status");
+        for (const json& t : array(c, "trail")) x.trail.append({text(t, "stage"), date(t, "date")});
+        for (const json& f : array(c, "deficiencies")) {
+            HeldDeficiency h{text(f, "deficiency"), {}};
+            for (const json& r : array(f, "requirements"))
+                if (r.is_string()) h.requirements << QString::fromStdString(r.get<std::string>());
+            x.deficiencies.append(h);
+        }
+        for (const json& r : array(c, "denialReasons"))
+            if (r.is_string()) x.denialReasons << QString::fromStdString(r.get<std::string>());
+        x.amountPaid = text(c, "amountPaid");
+        x.voucherNo = text(c, "voucherNo");
+        x.voucherDate = date(c, "voucherDate");
+        x.checkNo = text(c, "checkNo");
+        x.checkDate = date(c, "checkDate");
+        d.claims.append(x);
+    }
     return d;
 }
 

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <utility>
 
 namespace insurer {
 
@@ -123,6 +125,40 @@ struct Voucher {
     QList<PaidClaim> claims;
 };
 
+struct HeldDeficiency {
+    QString deficiency;
+    QStringList requirements;
+};
+
+// A claim the insurer holds with its status as it stands: one of the sample's claims, or one a
+// hospital's records say the insurer has. `status` is one of "IN PROCESS", "RETURN", "DENIED",
+// "VOUCHERING", "WITH VOUCHER" and "WITH CHEQUE"; the details of the other statuses are empty.
+struct HeldClaim {
+    QString claimSeriesLhio;
+    QString hospitalCode;
+    QString claimNumber;
+    QString pin;
+    QString lastName;
+    QString firstName;
+    QString middleName;
+    QString suffix;
+    QDate admissionDate;
+    QDate dischargeDate;
+    QDate dateReceived;
+    QDate dateRefile;
+    QString status;
+    QList<std::pair<QString, QDate>> trail;  // stage and date
+    QList<HeldDeficiency> deficiencies;
+    QStringList denialReasons;
+    // A claim in payment: the hospital's amount after tax, and the voucher and cheque it has
+    // come to.
+    QString amountPaid;
+    QString voucherNo;
+    QDate voucherDate;
+    QString checkNo;
+    QDate checkDate;
+};
+
 struct SampleData {
     QList<Account> accounts;
     QList<Member> members;
@@ -131,6 +167,7 @@ struct SampleData {
     QList<Hospital> hospitals;
     QList<CaseRate> caseRates;
     QList<Voucher> vouchers;
+    QList<HeldClaim> claims;  // held from the start, besides those of the vouchers
 
     // The data shipped with the service. Raises std::runtime_error when a file is unreadable.
     static SampleData builtIn();

@@ -106,9 +106,13 @@ Server::Server(QString stateFolder, SampleData data, ServiceOptions options)
     QDir().mkpath(d_->folder);
     std::map<QString, QString> storageAccounts;
     for (const Account& a : data.accounts) storageAccounts[a.storageUserId] = a.storagePassword;
-    d_->claims = std::make_unique<ClaimsService>(std::move(data), d_->folder, std::move(options));
     d_->storage =
         std::make_unique<StorageService>(QDir(d_->folder).filePath("storage"), storageAccounts);
+    d_->claims = std::make_unique<ClaimsService>(std::move(data), d_->folder, std::move(options));
+    // The server holds both services: required documents must be ones its storage keeps.
+    d_->claims->setStoredDocumentCheck([storage = d_->storage.get()](const QString& address) {
+        return storage->gaveOut(address);
+    });
 
     d_->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     // Replies go out as soon as they are written: with Nagle's algorithm a caller that keeps its
@@ -184,6 +188,10 @@ void Server::setMaxRequestBytes(size_t bytes) {
 
 const SampleData& Server::sampleData() const {
     return d_->claims->data();
+}
+
+int Server::holdClaims(const QList<HeldClaim>& claims) {
+    return d_->claims->hold(claims);
 }
 
 bool writeGatewayConfig(const QString& folder, const QString& address) {

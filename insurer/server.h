@@ -36,6 +36,8 @@ class Server {
     QString storageUploadAddress() const;
 
     const SampleData& sampleData() const;
+    // ClaimsService::hold on the running service.
+    int holdClaims(const QList<HeldClaim>& claims);
 
     // Requests with a larger body, however it is sent, are refused with 413 (64 MiB unless set;
     // tests set less). Takes effect at the next start().

@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 #include <string>
 
 #include "components/pdfstorage.h"
@@ -70,6 +72,17 @@ bool StorageService::accountMatches(const QString& userId, const QString& passwo
 QString StorageService::storedFilePath(const QString& id) const {
     if (!isId(id)) return {};
     return QDir(folder_).filePath(id);
+}
+
+bool StorageService::gaveOut(const QString& address) const {
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("http") ||
+        url.host() != QLatin1String("127.0.0.1") || url.hasQuery() || url.hasFragment())
+        return false;
+    const QString path = url.path();
+    if (!path.startsWith(QLatin1String(kFilesPath))) return false;
+    const QString file = storedFilePath(path.mid(int(qstrlen(kFilesPath))));
+    return !file.isEmpty() && QFileInfo(file).isFile();
 }
 
 void StorageService::mount(httplib::Server& server) {

@@ -36,6 +36,10 @@ class StorageService {
 
     // Path of a stored document, empty when `id` is not one this service can have generated.
     QString storedFilePath(const QString& id) const;
+    // Whether `address` is one this service answered for an upload and still holds: a
+    // loopback files address (any port: the state outlives a restart on another one) of a
+    // stored document.
+    bool gaveOut(const QString& address) const;
 
   private:
     bool accountMatches(const QString& userId, const QString& password) const;

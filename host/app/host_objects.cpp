@@ -6,6 +6,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <optional>
 
 #include "platform/db/db.h"
 #include "platform/os/os.h"
@@ -63,6 +64,11 @@ void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& argumen
     }
     const QStringList dumpRows = c.dumpRows;
     calls_.push_back(std::move(c));
+    std::optional<PrintedForm> form;
+    if (reportFile.compare("PBEF.rpt", Qt::CaseInsensitive) == 0) {
+        form = readPrintedForm(arguments.value(2));
+        calls_.back().formRow = form->row;
+    }
 
     const QString path = reportPath(reportFile);
     QFile::remove(path);
@@ -75,34 +81,39 @@ void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& argumen
         if (!p.begin(&writer))
             throw eclaims::AutomationError(
                 QString("The report %1 could not be written to %2").arg(reportFile, path));
-        QFont title = p.font();
-        title.setPointSize(14);
-        title.setBold(true);
-        QFont body = p.font();
-        body.setPointSize(10);
+        if (form) {
+            drawPrintedForm(p, QRect(0, 0, writer.width(), writer.height()), writer.resolution(),
+                            *form);
+        } else {
+            QFont title = p.font();
+            title.setPointSize(14);
+            title.setBold(true);
+            QFont body = p.font();
+            body.setPointSize(10);
 
-        const int pageHeight = writer.height();
-        p.setFont(title);
-        int y = p.fontMetrics().height();
-        p.drawText(0, y, reportFile);
-        y += p.fontMetrics().height();
-        p.setFont(body);
-        const int line = p.fontMetrics().height();
-        for (int i = 0; i < arguments.size(); ++i) {
-            y += line;
-            if (y > pageHeight) {
-                writer.newPage();
-                y = line;
+            const int pageHeight = writer.height();
+            p.setFont(title);
+            int y = p.fontMetrics().height();
+            p.drawText(0, y, reportFile);
+            y += p.fontMetrics().height();
+            p.setFont(body);
+            const int line = p.fontMetrics().height();
+            for (int i = 0; i < arguments.size(); ++i) {
+                y += line;
+                if (y > pageHeight) {
+                    writer.newPage();
+                    y = line;
+                }
+                p.drawText(0, y, QString("%1. %2").arg(i + 1).arg(arguments[i]));
             }
-            p.drawText(0, y, QString("%1. %2").arg(i + 1).arg(arguments[i]));
-        }
-        for (const QString& row : dumpRows) {
-            y += line;
-            if (y > pageHeight) {
-                writer.newPage();
-                y = line;
+            for (const QString& row : dumpRows) {
+                y += line;
+                if (y > pageHeight) {
+                    writer.newPage();
+                    y = line;
+                }
+                p.drawText(0, y, row);
             }
-            p.drawText(0, y, row);
         }
         if (!p.end())
             throw eclaims::AutomationError(

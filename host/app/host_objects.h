@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in host's objects that it hands to the claims module.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -8,6 +9,9 @@
 
 #include "eclaims/common/host_objects.h"
 #include "host/db/quelta_user.h"
+
+class QPainter;
+class QRect;
 
 namespace platform::db {
 class Connection;
@@ -18,9 +22,15 @@ namespace host {
 // The report engine. Every call is recorded; a report is written as a PDF listing its name
 // and values into the documents folder, named after the report file. The claim status reports
 // also list the status-report dump rows of the user given as their second value, read from the
-// user's database during the call, as the report engine reads them.
+// user's database during the call, as the report engine reads them. "PBEF.rpt" is drawn as the
+// one-page printed eligibility form of the printed-form row whose key is its value, with the QR
+// picture of the row's admission.
 class QueltaClass : public eclaims::IQueltaClass {
   public:
+    // database: the hospital's, read by the reports while no user is given.
+    explicit QueltaClass(std::shared_ptr<platform::db::Connection> database = nullptr)
+        : db_(std::move(database)) {}
+
     struct Call {
         enum class Kind { QueltaUser, UseDefaultDatabase, OpenMainReport };
         Kind kind = Kind::OpenMainReport;
@@ -29,11 +39,13 @@ class QueltaClass : public eclaims::IQueltaClass {
         QString reportFile;                          // OpenMainReport
         QStringList arguments;                       // OpenMainReport, as passed
         QStringList dumpRows;  // status reports: the given user's dump rows, read in the call
+        QStringList formRow;   // "PBEF.rpt": the printed-form row drawn, in the table's order
     };
 
     void setQueltaUser(std::shared_ptr<eclaims::IQueltaUser> user) override;
     void setUseDefaultDatabase(bool value) override;
-    // Throws eclaims::AutomationError when the report cannot be written.
+    // Throws eclaims::AutomationError when the report cannot be written, and for "PBEF.rpt"
+    // when no printed-form row has the key.
     void OpenMainReport(const QString& reportFile, QStringList& arguments) override;
 
     const std::vector<Call>& calls() const { return calls_; }
@@ -43,8 +55,20 @@ class QueltaClass : public eclaims::IQueltaClass {
     // The PDF file a report is written to.
     static QString reportPath(const QString& reportFile);
 
+    // The columns of the printed-form row, in the table's order.
+    static const QStringList& printedFormColumns();
+
   private:
+    struct PrintedForm {
+        QStringList row;  // printedFormColumns()
+        QImage qr;        // null when the admission has no QR row
+    };
+    PrintedForm readPrintedForm(const QString& key) const;
+    static void drawPrintedForm(QPainter& p, const QRect& page, int dotsPerInch,
+                                const PrintedForm& form);
+
     std::vector<Call> calls_;
+    std::shared_ptr<platform::db::Connection> db_;
     std::shared_ptr<eclaims::IQueltaUser> user_;
     bool useDefaultDatabase_ = true;
     QString lastReportPath_;

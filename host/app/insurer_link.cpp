@@ -1,6 +1,7 @@
 #include "host/app/insurer_link.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 #include <QUrl>
@@ -85,6 +86,96 @@ void pointAtInsurer(platform::db::Connection& db, const QString& componentFolder
     }
 
     writeEndpoint(componentFolder, base + kInsurerEndpointPath);
+}
+
+namespace {
+
+// The status tables keep their dates as "MM-dd-yyyy" texts.
+QDate statusDate(const QVariant& v) {
+    return QDate::fromString(v.toString().trimmed(), "MM-dd-yyyy");
+}
+
+}  // namespace
+
+QList<insurer::HeldClaim> heldClaimsOf(platform::db::Connection& db) {
+    QString hospitalCode;
+    for (auto rs = db.OpenClient(
+             "SELECT HospitalCode FROM MEDICARE.tbMedEClaimsSettings "
+             "WHERE COALESCE(HospitalCode, '') <> '' ORDER BY DepartmentCode LIMIT 1");
+         !rs.eof(); rs.moveNext())
+        hospitalCode = rs.text("HospitalCode");
+
+    QList<insurer::HeldClaim> held;
+    QHash<QString, qsizetype> bySeries;
+    for (auto rs = db.OpenClient(
+             "SELECT e.ClaimSeriesLhio, e.IdNum, s.Status, s.ClaimDateReceived, "
+             "s.ClaimDateRefile, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.DcrDate, "
+             "(SELECT r.MemberNumber FROM MEDICARE.tbMedRelationship r WHERE r.IDNum = e.IdNum "
+             "LIMIT 1) AS Pin "
+             "FROM MEDICARE.tbMedElectronicClaims e "
+             "JOIN MEDICARE.tbMedElectronicClaimStatus s ON s.ClaimSeriesLhio = e.ClaimSeriesLhio "
+             "LEFT JOIN MEDICARE.tbMedPatient p ON p.IdNum = e.IdNum "
+             "WHERE COALESCE(e.IdNum, '') <> '' AND COALESCE(e.ClaimSeriesLhio, '') <> '' "
+             "ORDER BY e.ClaimSeriesLhio");
+         !rs.eof(); rs.moveNext()) {
+        insurer::HeldClaim c;
+        c.claimSeriesLhio = rs.text("ClaimSeriesLhio").trimmed();
+        if (bySeries.contains(c.claimSeriesLhio)) continue;
+        c.hospitalCode = hospitalCode;
+        c.claimNumber = "CLM-" + rs.text("IdNum");
+        c.pin = rs.text("Pin");
+        c.lastName = rs.text("LastName");
+        c.firstName = rs.text("FirstName");
+        c.middleName = rs.text("MiddleName");
+        c.admissionDate = platform::db::toDateTime(rs.value("AdmDate")).date();
+        c.dischargeDate = platform::db::toDateTime(rs.value("DcrDate")).date();
+        c.dateReceived = statusDate(rs.value("ClaimDateReceived"));
+        c.dateRefile = statusDate(rs.value("ClaimDateRefile"));
+        c.status = rs.text("Status").trimmed();
+        bySeries.insert(c.claimSeriesLhio, held.size());
+        held.append(c);
+    }
+    auto claimOf = [&](const QString& series) -> insurer::HeldClaim* {
+        const auto it = bySeries.constFind(series.trimmed());
+        return it == bySeries.cend() ? nullptr : &held[*it];
+    };
+
+    for (auto rs = db.OpenClient("SELECT ClaimSeriesLhio, ProcessStage, ProcessDate FROM "
+                                 "MEDICARE.tbMedElectronicClaimStatus_Process ORDER BY rowid");
+         !rs.eof(); rs.moveNext())
+        if (insurer::HeldClaim* c = claimOf(rs.text("ClaimSeriesLhio")))
+            c->trail.append({rs.text("ProcessStage"), statusDate(rs.value("ProcessDate"))});
+    for (auto rs = db.OpenClient("SELECT ClaimSeriesLhio, Deficiency, Requirement FROM "
+                                 "MEDICARE.tbMedElectronicClaimStatus_Return ORDER BY rowid");
+         !rs.eof(); rs.moveNext()) {
+        insurer::HeldClaim* c = claimOf(rs.text("ClaimSeriesLhio"));
+        if (!c) continue;
+        const QString deficiency = rs.text("Deficiency"), requirement = rs.text("Requirement");
+        if (c->deficiencies.isEmpty() || c->deficiencies.last().deficiency != deficiency)
+            c->deficiencies.append({deficiency, {}});
+        if (!requirement.isEmpty()) c->deficiencies.last().requirements << requirement;
+    }
+    for (auto rs = db.OpenClient(
+             "SELECT ClaimSeriesLhio, Reason FROM MEDICARE.tbMedElectronicClaimStatus_Denied "
+             "ORDER BY rowid");
+         !rs.eof(); rs.moveNext())
+        if (insurer::HeldClaim* c = claimOf(rs.text("ClaimSeriesLhio")))
+            c->denialReasons << rs.text("Reason");
+    QSet<QString> paid;
+    for (auto rs = db.OpenClient(
+             "SELECT ClaimSeriesLhio, ClaimAmount, VoucherNo, VoucherDate, CheckNo, CheckDate "
+             "FROM MEDICARE.tbMedElectronicClaimStatus_Payment ORDER BY rowid");
+         !rs.eof(); rs.moveNext()) {
+        insurer::HeldClaim* c = claimOf(rs.text("ClaimSeriesLhio"));
+        if (!c || paid.contains(c->claimSeriesLhio)) continue;
+        paid.insert(c->claimSeriesLhio);
+        c->amountPaid = rs.text("ClaimAmount");
+        c->voucherNo = rs.text("VoucherNo");
+        c->voucherDate = statusDate(rs.value("VoucherDate"));
+        c->checkNo = rs.text("CheckNo");
+        c->checkDate = statusDate(rs.value("CheckDate"));
+    }
+    return held;
 }
 
 }  // namespace host

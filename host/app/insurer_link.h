@@ -3,7 +3,10 @@
 // the insurer on a placeholder port (sampledata_settings.h); the program that starts the insurer
 // calls this with the address it actually listens on, before the claims module starts.
 
+#include <QList>
 #include <QString>
+
+#include "insurer/sampledata.h"
 
 namespace platform::db {
 class Connection;
@@ -27,5 +30,13 @@ inline constexpr const char* kInsurerClaimCountPath = "/claim-counts";
 // pass to the caller.
 void pointAtInsurer(platform::db::Connection& db, const QString& componentFolder,
                     const QString& insurerBase);
+
+// What the hospital's records say the insurer holds: every transmitted claim of an admission
+// with a claim series and a stored status, with the patient, the member's PIN, the stored trail,
+// deficiencies, denial reasons and the first payment row, under the hospital code of its
+// settings. The insurer takes those it does not know (insurer::Server::holdClaims), so that a
+// stand-in started without state answers the claims the sample has sent. Database errors pass
+// to the caller.
+QList<insurer::HeldClaim> heldClaimsOf(platform::db::Connection& db);
 
 }  // namespace host

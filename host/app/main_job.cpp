@@ -126,6 +126,9 @@ QString MainJob::start() {
     const int port = insurer_->start(0);
     pointAtInsurer(*hospital_.connection, options_.componentFolder, insurerAddress());
     out << "Stand-in insurer listening on 127.0.0.1:" << port << "\n";
+    // A stand-in started without state knows none of the claims the sample has sent.
+    if (const int held = insurer_->holdClaims(heldClaimsOf(*hospital_.connection)); held > 0)
+        out << "Stand-in insurer took " << held << " claims the hospital has sent\n";
 
     // What the user sees: real windows and message boxes, or messages on standard error only.
     if (options_.interactive) {

@@ -18,7 +18,7 @@ Hospital openHospital(const QString& dataFolder) {
 
     h.user = sampleUser(h.connection);
 
-    h.reports = std::make_shared<QueltaClass>();
+    h.reports = std::make_shared<QueltaClass>(h.connection);
     h.memberTypes = std::make_shared<MedicareType>(*h.connection);
     h.zipCode = std::make_shared<ZipCode>(h.connection);
     h.listZipCode = std::make_shared<ListZipCode>(h.connection);

@@ -120,9 +120,12 @@ void fillTransmissions(Context& ctx, Rng& rng) {
         }
     }
 
-    int nextTicket = 1, nextControl = 1, nextSeries = 1, highest = 0;
+    int nextTicket = 1, nextControl = 1, nextSeries = 1, highest = 0, batchNo = 0;
     for (auto& [transmittal, members] : batches) {
         highest = qMax(highest, transmittal.toInt());
+        // A colleague in the billing office sends every third transmittal.
+        const QString sender =
+            ++batchNo % 3 == 0 ? QString(kSecondSender) : QString(kSampleEmployeeCode);
         const QDate day = sent[members.front()].sentOn;
         const QTime time(rng.range(8, 16), rng.range(0, 59), rng.range(0, 59));
         const QString ticket =
@@ -154,7 +157,7 @@ void fillTransmissions(Context& ctx, Rng& rng) {
             ctx.db.Execute(
                 "INSERT INTO MEDICARE.tbMedeClaimsReceipt (IdNum, UserId, Response, TransDate) "
                 "VALUES (?, ?, ?, ?)",
-                {s.idNum, QString(kSampleEmployeeCode), receipt, storedAt});
+                {s.idNum, sender, receipt, storedAt});
             if (!mapped) continue;
             s.series = day.toString("yyMMdd") + QString("%1").arg(nextSeries++, 6, 10, QChar('0'));
             ctx.db.Execute(
@@ -163,7 +166,7 @@ void fillTransmissions(Context& ctx, Rng& rng) {
                 "ReceiptTicketNumber, ClaimSeriesLhio, TransmittedBy, Response, DateRefiled, "
                 "TransDate) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, NULL, ?)",
                 {s.idNum, transmittal, control, dashDate(day), time.toString("HH:mm:ss"), ticket,
-                 s.series, QString(kSampleEmployeeCode), receipt, storedAt.addSecs(300)});
+                 s.series, sender, receipt, storedAt.addSecs(300)});
         }
     }
     // Claims of another provider returned to this hospital: their series and the other
@@ -185,6 +188,7 @@ void fillTransmissions(Context& ctx, Rng& rng) {
 // The claims inquiry asked for the status of every mapped claim; the older the claim, the
 // further it has come.
 void fillClaimStatuses(Context& ctx, Rng& rng) {
+    bool heldOne = false;
     for (const Sent& s : sentClaims()) {
         if (s.series.isEmpty()) continue;
         const int age = int(s.sentOn.daysTo(kLastDay));
@@ -201,6 +205,12 @@ void fillClaimStatuses(Context& ctx, Rng& rng) {
             status = rng.chance(50) ? "IN PROCESS" : "VOUCHERING";
         else
             status = rng.chance(60) ? "WITH CHEQUE" : "WITH VOUCHER";
+        // One claim the insurer holds in a stage the dashboard has no column for: it counts in
+        // the in-patient and out-patient split and in none of the six columns.
+        if (status == "CLAIM SERIES NOT FOUND" && !heldOne) {
+            status = "ON HOLD";
+            heldOne = true;
+        }
         const QDate asOf = s.sentOn.addDays(qMin(age, rng.range(5, 60)));
         const QString received = dashDate(s.sentOn.addDays(1));
         ctx.db.Execute(
@@ -209,7 +219,7 @@ void fillClaimStatuses(Context& ctx, Rng& rng) {
             {s.series, status, dashDate(asOf),
              QTime(rng.range(8, 17), rng.range(0, 59), rng.range(0, 59)).toString("HH:mm:ss"),
              QString(kSampleEmployeeCode), received, QString("")});
-        if (status == "CLAIM SERIES NOT FOUND") continue;
+        if (status == "CLAIM SERIES NOT FOUND" || status == "ON HOLD") continue;
 
         const QDate inProcess = s.sentOn.addDays(1);
         const std::pair<const char*, QDate> trail[] = {{"RECEIVED", inProcess},

@@ -11,6 +11,8 @@ namespace host::sample {
 
 // The transmission control numbers of another hospital, whose claims this one must not list.
 inline constexpr const char* kOtherHospitalCode = "300888";
+// The user who sent every third transmittal; the sample's own user sent the others.
+inline constexpr const char* kSecondSender = "10022";
 
 void fillDocumentTypes(Context& ctx, Rng& rng);
 void fillTransmissions(Context& ctx, Rng& rng);

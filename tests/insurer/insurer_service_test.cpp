@@ -11,6 +11,7 @@
 
 #include "components/gateway.h"
 #include "components/gateway_protocol.h"
+#include "components/pdfstorage.h"
 #include "components/progid.h"
 #include "insurer/claims_service.h"
 #include "insurer/server.h"
@@ -97,6 +98,16 @@ class Insurer : public ::testing::Test {
             insurer::writeGatewayConfig(sandbox_.componentFolder(), server_->endpointAddress()));
     }
     QString stateFolder() const { return sandbox_.root() + "/insurer"; }
+
+    // A document uploaded to the insurer's storage with the sample hospital's storage account;
+    // the address it answered.
+    QString storeDocument(const QString& code) {
+        const QString path = sandbox_.root() + "/" + code + ".PDF.ENC";
+        testsupport::writeFile(path, "encrypted " + code.toUtf8());
+        return components::pdfstorage::upload({server_->storageUploadAddress(), "bgh_storage",
+                                               "Bgh-store-2026", path, code, "300571", "12345",
+                                               "PDF"});
+    }
 
     QVariant call(const char* member, const QVariantList& args) {
         return gateway_.call(QString::fromLatin1(member), args);
@@ -277,6 +288,33 @@ TEST_F(Insurer, AnUnknownSeriesIsAnsweredAsNotFound) {
     }
 }
 
+TEST_F(Insurer, TheSamplesClaimsAnswerTheirDenialReasonsAndDeficiencies) {
+    const ObjectPtr denied = list(ask("GetClaimStatus", {"260512000901"}), "Claim").at(0);
+    EXPECT_EQ(text(denied, "Status"), "DENIED");
+    EXPECT_EQ(list(object(denied, "Denied"), "Reason").size(), 2);
+
+    const ObjectPtr returned = list(ask("GetClaimStatus", {"260512000902"}), "Claim").at(0);
+    EXPECT_EQ(text(returned, "Status"), "RETURN");
+    const QList<ObjectPtr> defects = list(object(returned, "Return"), "Defects");
+    ASSERT_EQ(defects.size(), 2);
+    EXPECT_EQ(list(defects[0], "Requirement").size(), 2);
+    EXPECT_EQ(list(defects[1], "Requirement").size(), 0);
+    EXPECT_EQ(text(defects[1], "Deficiency"),
+              "THE PATIENT'S NAME DIFFERS FROM THE MEMBER DATA RECORD");
+
+    // Another provider's claim returned to this hospital, under a 15-digit series; a returned
+    // or denied claim stays where it is.
+    const QString rth = "260415300888017";
+    EXPECT_EQ(statuses(rth, 3), (QStringList{"RETURN", "RETURN", "RETURN"}));
+    EXPECT_EQ(text(list(ask("GetClaimStatus", {rth}), "Claim").at(0), "patientlastname"),
+              "MENDOZA");
+    // Only to the hospital they were returned to.
+    const QVariantList other = {"SANPABLO-WS", "Spdh!2024-ws", "H92000456"};
+    EXPECT_EQ(text(list(toObject(call("GetClaimStatus", other + QVariantList{rth})), "Claim").at(0),
+                   "Status"),
+              "CLAIM SERIES NOT FOUND");
+}
+
 TEST_F(Insurer, PaidClaimMovesOnToVoucherAndChequeAndShowsOnTheVoucher) {
     const QString ticket = text(ask("EClaimsUpload", {claimDocument({{"C1", "190512345678"}})}),
                                 "ReceiptTicketNumber");
@@ -288,6 +326,13 @@ TEST_F(Insurer, PaidClaimMovesOnToVoucherAndChequeAndShowsOnTheVoucher) {
     EXPECT_EQ(list(object(first, "Trail"), "Process").size(), 1);
     const ObjectPtr second = list(ask("GetClaimStatus", {series}), "Claim").at(0);
     EXPECT_EQ(list(object(second, "Trail"), "Process").size(), 2);
+    // While the voucher is made the amounts are answered, without voucher or cheque.
+    const ObjectPtr vouchering = list(ask("GetClaimStatus", {series}), "Claim").at(0);
+    EXPECT_EQ(text(vouchering, "Status"), "VOUCHERING");
+    const QList<ObjectPtr> pending = list(object(vouchering, "Payment"), "Payee");
+    ASSERT_EQ(pending.size(), 2);
+    EXPECT_EQ(text(pending[0], "ClaimAmount"), "10701.60");
+    EXPECT_EQ(text(pending[0], "voucherNo") + text(pending[0], "CheckNo"), "");
     EXPECT_EQ(statuses(series, 3), (QStringList{"WITH VOUCHER", "WITH CHEQUE", "WITH CHEQUE"}));
 
     const ObjectPtr paid = list(ask("GetClaimStatus", {series}), "Claim").at(0);
@@ -335,16 +380,34 @@ TEST_F(Insurer, ReturnedClaimGoesBackInProcessWithItsDocumentsAndUnqualifiedOnes
     ASSERT_EQ(defects.size(), 1);
     EXPECT_EQ(list(defects[0], "Requirement").size(), 2);
 
-    const QString fragment =
-        R"(<DOCUMENTS><DOCUMENT pDocumentType="SOA" pDocumentURL="http://127.0.0.1/x"/></DOCUMENTS>)";
-    EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, "<DOCUMENTS/>"}),
-              QVariant(false));
+    // Documents go through the insurer's own storage; any address it never gave out refuses
+    // the whole list and leaves the claim returned.
+    const QString stored = storeDocument("POR");
+    const QString other = storeDocument("MBC");
+    ASSERT_TRUE(stored.startsWith("http://127.0.0.1:")) << stored.toStdString();
+    auto documents = [](const QStringList& urls) {
+        QString xml = "<DOCUMENTS>";
+        for (const QString& u : urls)
+            xml += QString(R"(<DOCUMENT pDocumentType="POR" pDocumentURL="%1"/>)").arg(u);
+        return xml + "</DOCUMENTS>";
+    };
+    const QString unknownId = stored.left(stored.lastIndexOf('/') + 1) + QString(32, 'a');
+    for (const QString& refused :
+         {QString("<DOCUMENTS/>"), documents({"http://127.0.0.1/x"}), documents({stored, ""}),
+          documents({stored, unknownId}),
+          documents({other, "http://elsewhere.example/" + stored.section('/', 3, -1)})}) {
+        SCOPED_TRACE(refused.toStdString());
+        EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, refused}),
+                  QVariant(false));
+    }
+    EXPECT_EQ(statuses(returned, 1), QStringList{"RETURN"});
+    const QString fragment = documents({stored, other});
     EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, fragment}),
               QVariant(true));
     const ObjectPtr refiled = list(ask("GetClaimStatus", {returned}), "Claim").at(0);
     EXPECT_EQ(text(refiled, "Status"), "IN PROCESS");
     EXPECT_EQ(text(refiled, "ClaimDateRefile"), "03-20-2025");
-    EXPECT_EQ(statuses(returned, 2), (QStringList{"IN PROCESS", "WITH VOUCHER"}));
+    EXPECT_EQ(statuses(returned, 3), (QStringList{"IN PROCESS", "VOUCHERING", "WITH VOUCHER"}));
     // Only a returned claim takes required documents.
     EXPECT_EQ(call("AddRequiredDocument", kCredentials + QVariantList{returned, fragment}),
               QVariant(false));
@@ -381,7 +444,7 @@ TEST_F(Insurer, UploadsAndClaimsSurviveARestartWithoutPasswords) {
     server_.reset();
     startServer();
     EXPECT_EQ(list(ask("GetUploadedClaimsMap", {ticket}), "Mapping").size(), 1);
-    EXPECT_EQ(statuses(series, 1), QStringList{"WITH VOUCHER"});
+    EXPECT_EQ(statuses(series, 1), QStringList{"VOUCHERING"});
     // Numbers drawn after the restart do not repeat those drawn before it.
     const QString next = text(ask("EClaimsUpload", {claimDocument({{"C2", "190512345678"}})}),
                               "ReceiptTicketNumber");
@@ -442,7 +505,11 @@ TEST_F(Insurer, DoctorsMembersAndSearches) {
     const ObjectPtr voucher = ask("GetVoucherDetails", {"2024-07-000123"});
     EXPECT_EQ(list(voucher, "Claim").size(), 2);
     EXPECT_EQ(list(object(voucher, "Summary"), "Payee").size(), 3);
-    EXPECT_THROW(ask("GetVoucherDetails", {"NO-SUCH"}), AutomationError);
+    // A voucher the hospital does not have is answered without a number and without claims.
+    const ObjectPtr unknown = ask("GetVoucherDetails", {"NO-SUCH"});
+    EXPECT_EQ(text(unknown, "voucherNo"), "");
+    EXPECT_TRUE(list(unknown, "Claim").isEmpty());
+    EXPECT_TRUE(list(object(unknown, "Summary"), "Payee").isEmpty());
 }
 
 TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
@@ -467,10 +534,13 @@ TEST_F(Insurer, AnswersTheProbeAndTheServiceTimeOnLoopbackOnly) {
 class InsurerState : public ::testing::Test {
   protected:
     using Service = insurer::ClaimsService;
+    static constexpr const char* kStoredUrl = "http://127.0.0.1/x";
 
     std::unique_ptr<Service> open(const QString& folder) const {
-        return std::make_unique<Service>(insurer::SampleData::builtIn(), folder,
-                                         insurer::ServiceOptions{1, [] { return kNow; }});
+        auto s = std::make_unique<Service>(insurer::SampleData::builtIn(), folder,
+                                           insurer::ServiceOptions{1, [] { return kNow; }});
+        s->setStoredDocumentCheck([](const QString& url) { return url == kStoredUrl; });
+        return s;
     }
     static QByteArray ask(Service& s, const char* op,
                           std::initializer_list<std::pair<QString, QString>> args) {
@@ -554,4 +624,47 @@ TEST_F(InsurerState, AnInquiryWritesWhatChangedNotEveryClaim) {
     for (int i = 0; i < 10; ++i) ask(*s, "GetClaimStatus", {{"ClaimSeriesLhio", series[7]}});
     EXPECT_EQ(testsupport::readFile(folder + "/claims-state.json"), snapshot);
     EXPECT_LT(QFileInfo(folder + "/claims-state.journal").size(), 10 * 4096);
+}
+
+TEST_F(InsurerState, HandedClaimsAreHeldWithTheirStatusOnceAndKept) {
+    const QString folder = sandbox_.root() + "/insurer";
+    std::unique_ptr<Service> s = open(folder);
+    insurer::HeldClaim paid;
+    paid.claimSeriesLhio = "260301000001";
+    paid.hospitalCode = "300571";
+    paid.lastName = "REYES";
+    paid.status = "WITH VOUCHER";
+    paid.amountPaid = "4900.00";
+    paid.voucherNo = "V260310-01";
+    paid.voucherDate = QDate(2026, 3, 10);
+    insurer::HeldClaim inProcess = paid;
+    inProcess.claimSeriesLhio = "260301000002";
+    inProcess.status = "IN PROCESS";
+    inProcess.trail = {{"RECEIVED", QDate(2026, 3, 2)}};
+    insurer::HeldClaim unknown = paid;
+    unknown.claimSeriesLhio = "260301000003";
+    unknown.status = "CLAIM SERIES NOT FOUND";
+    insurer::HeldClaim sample = paid;  // the sample's denied claim is held already
+    sample.claimSeriesLhio = "260512000901";
+    ASSERT_EQ(s->hold({paid, inProcess, unknown, sample}), 2);
+
+    auto answer = [&](const QString& series) {
+        return platform::xml::Document::parse(
+            ask(*s, "GetClaimStatus", {{"ClaimSeriesLhio", series}}));
+    };
+    const platform::xml::Document withVoucher = answer("260301000001");
+    const auto payee = withVoucher.selectSingle("//Payee");
+    EXPECT_EQ(payee.attribute("ClaimAmount"), "4900.00");
+    EXPECT_EQ(payee.attribute("voucherNo"), "V260310-01");
+    EXPECT_EQ(answer("260301000002").select("//Process").size(), 1u);
+    EXPECT_EQ(answer("260301000003").selectSingle("//Claim").attribute("Status"),
+              "CLAIM SERIES NOT FOUND");
+    EXPECT_EQ(answer("260512000901").selectSingle("//Claim").attribute("Status"), "DENIED");
+
+    // Kept across a restart, with how far they have come; handing them again changes nothing.
+    s.reset();
+    s = open(folder);
+    EXPECT_EQ(s->hold({paid, inProcess}), 0);
+    EXPECT_EQ(answer("260301000001").selectSingle("//Claim").attribute("Status"), "WITH CHEQUE");
+    EXPECT_EQ(answer("260301000002").select("//Process").size(), 2u);
 }

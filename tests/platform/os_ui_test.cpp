@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
 #include <QWidget>
 
 #include "platform/os/os.h"
@@ -49,6 +54,41 @@ TEST(OsServices, ProgramsTakeArgumentListsAndTimeOut) {
     EXPECT_TRUE(slow.started);
     EXPECT_FALSE(slow.finished);
     EXPECT_FALSE(os::run("/no/such/program", {}, 1000).started);
+}
+
+// A child started with input outlives its start, is never waited for and leaves no zombie
+// behind; the input is its standard input only, in neither its arguments nor its environment.
+TEST(OsServices, ADetachedStartHandsItsInputOnStandardInputOnly) {
+    testsupport::TempDir dir;
+    const QString program = dir.path() + "/child.sh";
+    const QString seen = dir.path() + "/seen.txt";
+    testsupport::writeFile(program, QString("#!/bin/sh\n"
+                                            "{ echo \"args:$*\"; env; printf 'stdin:'; cat; echo\n"
+                                            "  echo \"parent:$PPID\"; } > '%1.tmp'\n"
+                                            "mv '%1.tmp' '%1'\n")
+                                        .arg(seen)
+                                        .toUtf8());
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(os::startDetachedWithInput(program, {"A", "B C"}, dir.path(), "se cret"));
+    QElapsedTimer t;
+    t.start();
+    while (!QFile::exists(seen) && t.elapsed() < 10000) QThread::msleep(20);
+    const QString text = QString::fromUtf8(testsupport::readFile(seen));
+    EXPECT_TRUE(text.startsWith("args:A B C\n")) << text.toStdString();
+    EXPECT_EQ(text.count("se cret"), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains("stdin:se cret\n")) << text.toStdString();
+    // Not our child: it was handed on, so nothing here has to wait for it.
+    EXPECT_FALSE(text.contains(QString("parent:%1\n").arg(::getpid()))) << text.toStdString();
+    QThread::msleep(100);
+    const QDir proc("/proc");
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString stat = QString::fromUtf8(testsupport::readFile("/proc/" + pid + "/stat"));
+        const QStringList f = stat.section(')', -1).split(' ', Qt::SkipEmptyParts);
+        if (f.size() > 1 && f[1] == QString::number(::getpid())) {
+            EXPECT_NE(f[0], "Z") << "a zombie child " << pid.toStdString();
+        }
+    }
+    EXPECT_FALSE(os::startDetachedWithInput(dir.path() + "/missing", {}, dir.path(), "x"));
 }
 
 TEST(UiServices, ScriptedServiceRecordsMessagesAndAnswersFromItsQueue) {

@@ -50,6 +50,30 @@ extern WindowSlot<SupportingDocumentsInput, NoWindowData> SupportingDocumentsWin
 QString DocumentCodeAtPosition(const QList<DocumentType>& types, int position,
                                const QString& current);
 
+// ---- required documents of a returned claim ---------------------------------------------------
+
+// What the claims inquiry sets before the required-documents window is shown. An empty idNum
+// (a claim without a local admission) is replaced by the claim series.
+struct RequiredDocumentsInput {
+    QString idNum;
+    QString ClaimSeriesLhio;
+    QString PatientName;
+    QString ConfinementPeriod;
+};
+extern WindowSlot<RequiredDocumentsInput, NoWindowData> RequiredDocumentsWindow;
+// The claim signature form upload and the encrypted claim file intake take nothing.
+extern WindowSlot<NoWindowData, NoWindowData> ClaimSummaryUploadWindow;
+extern WindowSlot<NoWindowData, NoWindowData> ImportEClaimsXmlWindow;
+
+// The refile codes that none of the rows has (exact, case-sensitive codes), in the order of
+// `codes`, each as "[n] " + code + CR LF with n counting from 1; "" when none is missing.
+QString MissingRefileDocuments(const QList<SupportingDocumentRecord>& rows,
+                               const QStringList& codes);
+// The documents a required-documents fragment names: DocumentCode and DocumentUrl of each
+// DOCUMENT in order. Empty for an empty text; a text that is no XML raises
+// platform::xml::XmlError.
+QList<SupportingDocumentRecord> DocumentsOfFragment(const QString& fragment);
+
 // ---- upload steps ------------------------------------------------------------------------------
 
 // The name of an uploaded file's copy in the Dump folder: accreditation number, admission
@@ -136,5 +160,125 @@ bool CheckDoctorAccreditation(
 // The same for the admission's doctors that have an accreditation number, over the facade,
 // for the confinement from admission to discharge (today while not discharged).
 bool CheckDoctorAccreditation(const QString& idNum, const std::function<void(bool)>& wait = {});
+
+// The document code of a claim signature form.
+inline constexpr const char* SignatureFormDocumentCode = "SCF";
+
+// ---- upload pipeline ---------------------------------------------------------------------------
+
+// The roads by which a document reaches the cloud storage. Each has one row of rules in
+// UploadRoads(); a new road adds its value here and its row there.
+enum class UploadRoad {
+    DialogFile,     // the file chosen in the open-file dialog
+    PatientFile,    // the file the patient-files picker wrote into the Dump folder
+    MatchedFolder,  // each file of a folder named after a listed document code
+    AutoUpload,     // the CF4, eSOA or CF5 document just generated
+    SignatureForm,  // a patient's scanned claim signature form, always as a PDF
+};
+
+enum class SizeRule {
+    NotTested,           // uploaded whatever its size
+    AskThenSplit,        // above the limit: asked, then split or the action ends
+    SplitWithoutAsking,  // above the limit: split
+};
+enum class EncryptRule {
+    ByCodeCheck,  // encrypted, except a CF4/ESA/CF5 document of an admission without that
+                  // kind's XML series
+    Always,
+};
+enum class FailedAnswerRule {
+    AnswerBoxAndErrorFile,  // an unrecognised answer also goes to the answer box and error.txt
+    MessageOnly,            // an unrecognised answer is only shown
+};
+
+// How a road's upload differs from the others.
+struct UploadRoadRules {
+    UploadRoad road;
+    SizeRule size;
+    // The CF4/ESA/CF5 checks of an XML source (transmitted, verified) before its upload.
+    bool codeChecks;
+    EncryptRule encrypt;
+    // Under DocumentDumpSwitch the Dump copy of a stored document goes into the patient files.
+    bool storeCopyInPatientFiles;
+    // The wait frame reads "UPLOADING..." with the part counter "(n/N)" during each part and
+    // its labels are reset afterwards.
+    bool showPartCounter;
+    // The extension of the copy and the record; "" takes the source's own.
+    const char* fixedExtension;
+    FailedAnswerRule failedAnswer;
+};
+// One row per road.
+const QList<UploadRoadRules>& UploadRoads();
+const UploadRoadRules& UploadRoadRulesFor(UploadRoad road);
+
+// Whose document an upload is and how it is recorded.
+struct UploadTarget {
+    QString idNum;
+    QString HospNum;
+    QString PPCode;
+    bool IsRequired = false;  // recorded as a required document (a returned claim's)
+    // The window's CF4 and eSOA due flags: the code checks of those codes apply only then.
+    bool Cf4Due = false;
+    bool EsoaDue = false;
+};
+
+// What a window shows while an upload runs; every member may be left empty.
+struct UploadCallbacks {
+    std::function<void(bool shown)> wait;            // the wait frame
+    std::function<void(const QString&)> setStatus;   // its second label
+    std::function<void(const QString&)> setCounter;  // its part counter
+    std::function<void(const QString&)> showAnswer;  // an unrecognised storage answer
+    std::function<void()> stored;                    // after each recorded document
+};
+
+// One file to upload under a document code; patientFileMarker is the picker's file name (the
+// file is then not stored again in the patient files).
+struct UploadSource {
+    QString path;
+    QString documentCode;
+    QString patientFileMarker;
+    bool operator==(const UploadSource&) const = default;
+};
+
+// Uploads documents by one road: size limit and split, code checks, then for each part a series
+// number, the Dump copy, encryption, upload, log row and record. Every message goes through the
+// ui service; the window only shows what the callbacks tell it.
+class SupportingDocumentUpload {
+  public:
+    SupportingDocumentUpload(UploadRoad road, UploadTarget target, UploadCallbacks callbacks = {});
+
+    // Every source in order. False when the action stopped early (a refused split, a failed
+    // check, a missing certificate, a failing file step); later sources are then not tried.
+    bool Run(const QList<UploadSource>& sources);
+    // The generated CF4 ("CF4"), eSOA ("ESA") or CF5 ("CF5") document of the admission: the
+    // transmitted, verified and doctor guards, the XML series, the generation, the upload.
+    bool AutoUpload(const QString& documentCode);
+    // The parts of one source (an unsplit source is its only part). False when the action ends.
+    bool UploadParts(const QStringList& parts, const QString& documentCode, bool encrypt,
+                     const QString& patientFileMarker = {});
+
+    const UploadRoadRules& rules() const { return rules_; }
+
+  private:
+    bool runSource(const UploadSource& source);
+    bool uploadPart(const QString& part, int n, int total, const QString& documentCode,
+                    bool encrypt, const QString& patientFileMarker);
+    QStringList split(const QString& path, qint16 limitMb);
+    void wait(bool shown) const;
+    void status(const QString& text) const;
+    void counter(const QString& text) const;
+
+    const UploadRoadRules& rules_;
+    UploadTarget target_;
+    UploadCallbacks callbacks_;
+};
+
+// The Dump folder, created when missing; False after the failure's message.
+bool EnsureDumpFolder();
+// The files of a folder named after the listed document codes (the placeholder "NONE" left
+// out) with ".pdf" in any case, in list order, each under its entry's own code.
+QList<UploadSource> MatchedDocumentSources(const QString& folder, const QList<DocumentType>& types);
+// The open-file dialog's filter for a document code, in Qt's form.
+QString DocumentFileFilter(const QString& documentCode);
 
 }  // namespace eclaims

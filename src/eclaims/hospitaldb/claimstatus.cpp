@@ -22,6 +22,34 @@ std::function<ClaimsInquiryReportFilter()>& inquiryFilter() {
     return source;
 }
 
+// Stored date and time texts repeat from row to row (a day's claims, an inquiry's as-of time):
+// each distinct text is read once. An unreadable one fails the read at its first row, as a
+// read of every row would.
+class RepeatedReads {
+  public:
+    QDate day(const platform::db::Recordset& rs, const QString& column) {
+        const QVariant v = rs.value(column);
+        if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+        const QString key = v.isNull() ? QString() : v.toString();
+        if (const auto it = days_.constFind(key); it != days_.constEnd()) return *it;
+        const QDate d = ReadStoredDate(rs, column).date();
+        days_.insert(key, d);
+        return d;
+    }
+    QTime time(const platform::db::Recordset& rs, const QString& column) {
+        const QVariant v = rs.value(column);
+        const QString key = v.isNull() ? QString() : v.toString();
+        if (const auto it = times_.constFind(key); it != times_.constEnd()) return *it;
+        const QTime t = ReadStoredTime(rs, column);
+        times_.insert(key, t);
+        return t;
+    }
+
+  private:
+    QHash<QString, QDate> days_;
+    QHash<QString, QTime> times_;
+};
+
 void write(const QString& sql, const Params& params) {
     ChainedWrite([&] { Db().Execute(sql, params); });
 }
@@ -176,15 +204,20 @@ QString GetLastStatusUpdate() {
     const QDateTime newest = Guarded<QDateTime>([] {
         Recordset rs =
             Db().OpenClient("SELECT AsOf, AsOfTime FROM MEDICARE.tbMedElectronicClaimStatus", {});
-        QDateTime best;
+        RepeatedReads reads;
+        QDate bestDay;
+        QTime bestTime;
         for (; !rs.eof(); rs.moveNext()) {
-            const QDateTime day = ReadStoredDate(rs, "AsOf");
-            const QTime time = ReadStoredTime(rs, "AsOfTime");
+            const QDate day = reads.day(rs, "AsOf");
+            const QTime time = reads.time(rs, "AsOfTime");
             if (!day.isValid() || !time.isValid()) continue;  // no date or time stored
-            const QDateTime when(day.date(), time);
-            if (!best.isValid() || when > best) best = when;
+            // Compared as day and time: one date and time is made only for the newest.
+            if (!bestDay.isValid() || day > bestDay || (day == bestDay && time > bestTime)) {
+                bestDay = day;
+                bestTime = time;
+            }
         }
-        return best;
+        return bestDay.isValid() ? QDateTime(bestDay, bestTime) : QDateTime();
     });
     if (!newest.isValid()) return QString(kNoStatusUpdate);
     return modUtils::NullToString(QVariant(newest), true);
@@ -214,6 +247,13 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
                 !column.isEmpty() && (Period == "D" || Period == "M" || Period == "Y");
             const QString dayColumn = column.mid(2);
             const QDate wanted = byDate ? ParameterDay(DateValue) : QDate();
+            // The confinement data and the patient row (one per admission) are joined only
+            // when a condition reads them.
+            QStringList joins;
+            if (Filters[0] == "1" || Filters[1] == "1")
+                joins << "LEFT JOIN MEDICARE.tbMedConfinementInfo C ON C.IdNum = A.IdNum";
+            if (byDate && DateBasis == "DCR")
+                joins << "LEFT JOIN MEDICARE.tbMedPatient D ON D.IdNum = A.IdNum";
             if (PatientType == "I") where << IsDigitsSql("A.IdNum");
             if (PatientType == "O") where << "NOT " + IsDigitsSql("A.IdNum");
 
@@ -224,17 +264,16 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
                         "%1 AS %3 "
                         "FROM MEDICARE.tbMedElectronicClaims A "
                         "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
-                        "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio "
-                        "LEFT JOIN MEDICARE.tbMedConfinementInfo C ON C.IdNum = A.IdNum "
-                        "LEFT JOIN MEDICARE.tbMedPatient D ON D.IdNum = A.IdNum WHERE %2")
+                        "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %2")
                     .arg(byDate ? column : QString("NULL"), where.join(" AND "),
-                         byDate ? dayColumn : QString("Day")),
+                         byDate ? dayColumn : QString("Day"), joins.join(' ')),
                 params);
             qint64 total = 0;
             QHash<QString, qint64> byStatus;
+            RepeatedReads reads;
             for (; !rs.eof(); rs.moveNext()) {
                 if (byDate) {
-                    const QDate day = ReadStoredDate(rs, dayColumn).date();
+                    const QDate day = reads.day(rs, dayColumn);
                     if (!day.isValid() || day.year() != wanted.year()) continue;
                     if (Period != "Y" && day.month() != wanted.month()) continue;
                     if (Period == "D" && day.day() != wanted.day()) continue;

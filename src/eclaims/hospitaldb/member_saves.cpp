@@ -104,7 +104,7 @@ bool SaveFinalCallData(
     });
 }
 
-void SavePrintedPbef(const QString& PbefId, const QString& IdNum, const QString& PrintDate,
+bool SavePrintedPbef(const QString& PbefId, const QString& IdNum, const QString& PrintDate,
                      const QString& TrackingNumber, const QString& HospitalName,
                      const QString& AccreditationNumber, const QString& MemberPin,
                      const QString& MemberName, const QString& MemberSex,
@@ -116,7 +116,7 @@ void SavePrintedPbef(const QString& PbefId, const QString& IdNum, const QString&
                      const QString& With3Over6, const QString& With9Over12,
                      const QString& RemainingDays, const QString& IsForOPDHemodialysisClaim,
                      const QString& ReferenceNo) {
-    ChainedWrite([&] {
+    return ChainedWrite([&] {
         Db().Execute(
             "INSERT INTO MEDICARE.tbMedEclaimsPrintedPbef VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",

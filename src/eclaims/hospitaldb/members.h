@@ -78,8 +78,9 @@ bool SaveFinalCallData(
     const QString& MemberZipCode, const QString& MemberType, const QString& EmployerPen,
     const QString& EmployerName, const QString& EmployerAddress, const QString& ResponseXml);
 // One printed eligibility form, in the order its row keeps the values; the user who printed
-// it is added between RemainingDays and IsForOPDHemodialysisClaim.
-void SavePrintedPbef(const QString& PbefId, const QString& IdNum, const QString& PrintDate,
+// it is added between RemainingDays and IsForOPDHemodialysisClaim. False after showing the
+// failure, so that no form is printed on a key without its row.
+bool SavePrintedPbef(const QString& PbefId, const QString& IdNum, const QString& PrintDate,
                      const QString& TrackingNumber, const QString& HospitalName,
                      const QString& AccreditationNumber, const QString& MemberPin,
                      const QString& MemberName, const QString& MemberSex,

@@ -117,6 +117,21 @@ void MarkDocumentsSubmitted(const QString& IdNum, bool IsRequired) {
     });
 }
 
+void MarkDocumentsSubmitted(const QString& IdNum, bool IsRequired,
+                            const QList<SupportingDocumentRecord>& sent) {
+    if (sent.isEmpty()) return;
+    ChainedWrite([&] {
+        Connection& db = Db();
+        Connection::Transaction tx(db);
+        for (const SupportingDocumentRecord& d : sent)
+            db.Execute(
+                "UPDATE MEDICARE.tbMedSupportingDocuments SET IsSubmitted = 1 "
+                "WHERE IdNum = ? AND IsRequired = ? AND DocumentCode = ? AND DocumentUrl = ?",
+                {IdNum, IsRequired ? 1 : 0, d.DocumentCode, d.DocumentUrl});
+        tx.commit();
+    });
+}
+
 bool HasSoaDocument(const QString& IdNum) {
     return Guarded<bool>([&] {
         Recordset rs = Db().OpenServer(

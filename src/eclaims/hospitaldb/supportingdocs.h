@@ -71,6 +71,12 @@ bool SaveSupportingDocument(const QString& IdNum, const QString& DocumentCode,
 int DeleteSupportingDocument(const QString& IdNum, const QString& DocumentCode,
                              const QString& DocumentUrl);
 void MarkDocumentsSubmitted(const QString& IdNum, bool IsRequired);
+// Marks submitted only the admission's required (IsRequired) or other documents that were
+// sent: those whose code and address equal a listed document's DocumentCode and DocumentUrl
+// (exact texts). The others stay as they are. One write; a failure is shown and nothing is
+// marked.
+void MarkDocumentsSubmitted(const QString& IdNum, bool IsRequired,
+                            const QList<SupportingDocumentRecord>& sent);
 // True when the admission has a statement-of-account ("SOA") document of any kind.
 bool HasSoaDocument(const QString& IdNum);
 

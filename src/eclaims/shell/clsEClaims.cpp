@@ -17,8 +17,8 @@
 #include "eclaims/hospitaldb/lookups.h"
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/settings.h"
-#include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/shell.h"
+#include "eclaims/transmission/claimstatus_sync.h"
 #include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/webservice.h"
@@ -134,7 +134,7 @@ void clsEClaims::OpeneClaims() {
         if (state.isEmpty()) requireHost(gShell).RegWrite(kFormStateKey, kFormStateServices);
     });
     skipping([&] {
-        if (state == QLatin1String(kFormStateDashboard)) OpenWindow("frmDashBoard");
+        if (state == QLatin1String(kFormStateDashboard)) DashboardWindow.Open();
     });
     // Shown last, so it comes to the front.
     skipping([] { MainWindow.Open(); });

@@ -5,6 +5,7 @@ namespace eclaims {
 WindowSlot<NoWindowData, NoWindowData> ClaimSubmissionWindow{"frmElectronicClaimSubmission"};
 WindowSlot<QString, bool> SubmissionVerificationPrompt{"frmVerificationPrompt"};
 WindowSlot<NoWindowData, NoWindowData> ClaimsInquiryWindow{"frmClaimsInquiry"};
+WindowSlot<NoWindowData, NoWindowData> DashboardWindow{"frmDashBoard"};
 
 QString ReceiptText(const ElectronicReceipt& receipt, const QString& claimSeries) {
     if (receipt.ReceiptTicketNumber.isEmpty()) return QString("");

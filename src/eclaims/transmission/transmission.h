@@ -22,6 +22,9 @@ extern WindowSlot<QString, bool> SubmissionVerificationPrompt;
 // "Claims Inquiry", modal, through its one shared instance; released after it has closed.
 extern WindowSlot<NoWindowData, NoWindowData> ClaimsInquiryWindow;
 
+// "Dashboard", modeless; its reference is released once it is shown.
+extern WindowSlot<NoWindowData, NoWindowData> DashboardWindow;
+
 // The receipt as the submission window shows it, every line ended by CR LF: the hospital code,
 // the transmission control number, date and time, the receipt ticket and the claim series
 // shown in the claim list (claimSeries), then, when the receipt has remarks, an empty line,

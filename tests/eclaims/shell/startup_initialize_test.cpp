@@ -9,9 +9,9 @@
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/script_shell.h"
-#include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/startup_fixture.h"
+#include "eclaims/transmission/claimstatus_sync.h"
 #include "platform/os/os.h"
 
 using namespace eclaims;

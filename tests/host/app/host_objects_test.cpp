@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <set>
 
 #include "host/app/host_objects.h"
 #include "host/app/open_hospital.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
+#include "support/qr_pdf.h"
 #include "support/support.h"
 
 using eclaims::AutomationError;
@@ -157,4 +160,97 @@ TEST_F(HostObjects, AStatusReportListsTheGivenUsersDumpRowsReadDuringTheCall) {
                 : QStringList{"S-CLERK9 |  | DENIED |  |  |  | LATE / NOT COVERED"};
         EXPECT_EQ(reports.calls().back().dumpRows, expected) << file;
     }
+}
+
+// ---- the printed eligibility form ---------------------------------------------------------
+
+namespace {
+
+// A printed-form row of the sample admission "A-PBEF-1", in the table's order.
+QStringList formRow(const QString& key) {
+    return {key,
+            "A-PBEF-1",
+            "MAY 1, 2026 02:05:09 PM",
+            "26050100000007",
+            "BAYANIHAN GENERAL HOSPITAL",
+            "H12345678",
+            "190512345678",
+            "O`NEIL, MARIA SANTOS",
+            "FEMALE",
+            "JULY 4, 1980",
+            "EMPLOYED PRIVATE",
+            "O`NEIL JR., JOSE REYES",
+            "APRIL 28, 2026",
+            "MAY 1, 2026",
+            "MALE",
+            "FEBRUARY 14, 2015",
+            "NO",
+            "PROOF OF CONTRIBUTION FOR 3 OF THE LAST 6 MONTHS; ",
+            "REQUIRED; ",
+            "NO",
+            "NO",
+            "38",
+            "CLERK9",
+            "NO",
+            "PBEF2026050100000007"};
+}
+
+}  // namespace
+
+TEST_F(HostObjects, TheQrBitmapReadsBackAsItsText) {
+    testsupport::Sandbox sandbox;
+    host::QrBarcode barcode;
+    for (const QString& text :
+         QStringList{"PBEF2026050100000007", "A/B ../x", "ÑAÑO 1",
+                     "https://example.invalid/pbef?ref=" + QString(150, 'Z')}) {
+        const QString path = QDir(sandbox.root()).filePath("QR.bmp");
+        barcode.GenerateQR(path, text);
+        EXPECT_TRUE(testsupport::readFile(path).startsWith("BM"));
+        EXPECT_EQ(testsupport::decodeQrCodes(QImage(path)), QStringList{text});
+    }
+    EXPECT_THROW(barcode.GenerateQR(QDir(sandbox.root()).filePath("none/QR.bmp"), "X"),
+                 std::runtime_error);
+}
+
+TEST_F(HostObjects, ThePrintedFormIsDrawnFromTheRowOfItsKeyWithTheAdmissionsQrCode) {
+    testsupport::Sandbox sandbox;
+    auto& db = *hospital.connection;
+    const QString key = "0F8E2C1A-1111-2222-3333-444455556666";
+    const QStringList row = formRow(key);
+    platform::db::Params values;
+    for (const QString& v : row) values << v;
+    db.Execute(
+        "INSERT INTO MEDICARE.tbMedEclaimsPrintedPbef VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        values);
+    const QString bitmap = QDir(sandbox.root()).filePath("QR.bmp");
+    host::QrBarcode().GenerateQR(bitmap, row.last());
+    db.Execute(
+        "INSERT INTO Patient_Files.tbQRCodes (IDKey, TableName, ReportType, QRCodeValue, "
+        "QRCodeImage) VALUES ('A-PBEF-1', 'tbMemberEligibility', 'PrintPBEF', ?, ?)",
+        {row.last(), testsupport::readFile(bitmap)});
+
+    // The host's own report object reads the hospital without being given a user.
+    QStringList args{"", "", key};
+    hospital.reports->OpenMainReport("PBEF.rpt", args);
+    EXPECT_EQ(hospital.reports->calls().back().formRow, row);
+    const QString pdf = hospital.reports->lastReportPath();
+    ASSERT_EQ(testsupport::pdfPageCount(pdf), 1);
+    EXPECT_EQ(testsupport::decodeQrCodes(testsupport::renderPdfPage(pdf, 0, 150)),
+              QStringList{row.last()});
+    const QString text = testsupport::pdfText(pdf).simplified();
+    for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 15, 21, 22, 24})
+        EXPECT_TRUE(text.contains(row[i])) << row[i].toStdString() << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains("PROOF OF CONTRIBUTION FOR 3 OF THE LAST 6 MONTHS : REQUIRED"));
+
+    // Without a QR row the form is drawn without a code; without a printed-form row there is
+    // nothing to draw.
+    db.Execute("DELETE FROM Patient_Files.tbQRCodes");
+    hospital.reports->OpenMainReport("PBEF.rpt", args);
+    EXPECT_TRUE(testsupport::decodeQrCodes(testsupport::renderPdfPage(pdf, 0, 150)).isEmpty());
+    EXPECT_TRUE(testsupport::pdfText(pdf).contains(key));
+    QFile::remove(pdf);
+    QStringList unknown{"", "", "NO-SUCH-KEY"};
+    EXPECT_THROW(hospital.reports->OpenMainReport("PBEF.rpt", unknown), AutomationError);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
 }

@@ -12,9 +12,9 @@
 
 #include "eclaims/common/globals.h"
 #include "eclaims/common/window_registry.h"
-#include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/gui/install.h"
+#include "eclaims/transmission/claimstatus_sync.h"
 #include "host/app/main_job.h"
 #include "host/db/hospital.h"
 #include "support/gui/window.h"

@@ -34,21 +34,12 @@ struct MainJobWindow : testsupport::MainJobFixture {
     }
 };
 
-TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled) {
+TEST_F(MainJobWindow, TheMenuOpensTheModulesWindows) {
     EXPECT_EQ(window->windowTitle(), "rAridurOro");
     EXPECT_FALSE(testsupport::saveScreenshot(window, "host_main_window").isEmpty());
-    const struct {
-        QAction* item;
-        const char* window;
-    } notYet[] = {
-        {window->actVoucherDetails, "frmVoucherDetails"},
-    };
-    for (const auto& c : notYet) {
-        ui().clear();
-        c.item->trigger();
-        ASSERT_EQ(ui().shown().size(), 1) << c.window;
-        EXPECT_EQ(ui().last().text, eclaims::WindowNotInstalledMessage(c.window));
-    }
+    ui().clear();
+    window->actVoucherDetails->trigger();
+    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
     EXPECT_TRUE(asked.isEmpty());
     window->actSupportingDocuments->trigger();
     EXPECT_EQ(asked.size(), 1);  // the documents' admission number
@@ -67,9 +58,9 @@ TEST_F(MainJobWindow, TheMenuOpensTheModulesWindowsAndTellsWhichAreNotInstalled)
     window->actSettings->trigger();
     window->actMigrationImport->trigger();
     EXPECT_EQ(sandbox.modal().ran(),
-              (QStringList{"frmSupportingDocuments", "frmPatientDataEntry", "frmEligibilityCheck",
-                           "frmXML", "frmElectronicClaimSubmission", "frmCaseRateSearch",
-                           "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
+              (QStringList{"frmVoucherDetails", "frmSupportingDocuments", "frmPatientDataEntry",
+                           "frmEligibilityCheck", "frmXML", "frmElectronicClaimSubmission",
+                           "frmCaseRateSearch", "frmEncrypt", "frmEClaimSettings", "frmMigrate"}));
     EXPECT_EQ(window->lblLastAnswer->text(), "No case rate was chosen.");
 
     ui().clear();

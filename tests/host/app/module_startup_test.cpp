@@ -3,8 +3,8 @@
 #include <QRegularExpression>
 
 #include "eclaims/common/globals.h"
-#include "eclaims/shell/claimstatus_sync.h"
 #include "eclaims/shell/clsEClaims.h"
+#include "eclaims/transmission/claimstatus_sync.h"
 #include "host/app/module_startup.h"
 #include "host/app/open_hospital.h"
 #include "platform/os/os.h"

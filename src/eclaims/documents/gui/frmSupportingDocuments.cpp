@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QLineEdit>
 
 #include "eclaims/common/clsProgramSettings.h"
@@ -40,6 +41,10 @@ frmSupportingDocuments::frmSupportingDocuments(QWidget* parent)
     lblWarningMessage = ui->lblWarningMessage;
     Text1 = ui->Text1;
     fraWait = new WaitFrame(this, QPoint(4080, 8280));
+    lblCounter = new QLabel(fraWait);
+    lblCounter->setObjectName("lblProcessing_2");
+    lblCounter->setAlignment(Qt::AlignCenter);
+    fraWait->layout()->addWidget(lblCounter);
     cmdAction[kView]->setVisible(false);
 
     for (int i = 0; i < int(cmdAction.size()); ++i)

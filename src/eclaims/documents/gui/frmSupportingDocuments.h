@@ -78,6 +78,14 @@ class frmSupportingDocuments : public ModalWindow, public SharedWindow<frmSuppor
     void ViewDocument();
     ListedDocument CurrentDocument() const;
 
+    // ---- uploads ----
+    void BrowseDocuments();
+    QString ChooseDocumentFile();
+    void AutoUploadDocument(const QString& documentCode);
+    // Whose documents the window uploads, and what it shows while they go.
+    UploadTarget CurrentUploadTarget() const;
+    UploadCallbacks UploadDisplay();
+
     QString SelectedDocumentCode() const { return selectedCode_; }
     bool MatchedTypeMode() const { return matchedMode_; }
     const QList<DocumentType>& DocumentTypes() const { return types_; }
@@ -96,6 +104,7 @@ class frmSupportingDocuments : public ModalWindow, public SharedWindow<frmSuppor
     QLabel* lblWarningMessage = nullptr;
     QPlainTextEdit* Text1 = nullptr;
     WaitFrame* fraWait = nullptr;
+    QLabel* lblCounter = nullptr;  // the wait frame's part counter
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,6 +1,9 @@
-// The buttons of the supporting-documents window: remove, view and close.
+// The buttons of the supporting-documents window: browse and the auto-uploads, remove, view and
+// close.
 
+#include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/documents/gui/frmSupportingDocuments.h"
+#include "eclaims/widgets/modControlUtility.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 
@@ -8,6 +11,9 @@ namespace eclaims {
 
 void frmSupportingDocuments::cmdAction_Click(int Index) {
     switch (Index) {
+        case kBrowse:
+            BrowseDocuments();
+            break;
         case kRemove:
             RemoveDocument();
             break;
@@ -18,9 +24,78 @@ void frmSupportingDocuments::cmdAction_Click(int Index) {
         case kView:
             ViewDocument();
             break;
+        case kAutoCf4:
+            AutoUploadDocument(QStringLiteral("CF4"));
+            break;
+        case kAutoEsoa:
+            AutoUploadDocument(QStringLiteral("ESA"));
+            break;
+        case kAutoCf5:
+            AutoUploadDocument(QStringLiteral("CF5"));
+            break;
         default:
             break;
     }
+}
+
+UploadTarget frmSupportingDocuments::CurrentUploadTarget() const {
+    return {idNum, HospNum, PPCode, chkForRth->isChecked(), cf4Due_, esoaDue_};
+}
+
+UploadCallbacks frmSupportingDocuments::UploadDisplay() {
+    UploadCallbacks c;
+    // The frame is only repainted: no event is handled while an upload runs.
+    c.wait = [this](bool shown) { shown ? ShowWaitFrame() : HideWaitFrame(); };
+    c.setStatus = [this](const QString& text) {
+        fraWait->lblProcessing[1]->setText(text);
+        fraWait->lblProcessing[1]->repaint();
+    };
+    c.setCounter = [this](const QString& text) {
+        lblCounter->setText(text);
+        lblCounter->repaint();
+    };
+    c.showAnswer = [this](const QString& answer) {
+        Text1->setPlainText(answer);
+        Text1->setVisible(true);
+    };
+    c.stored = [this] { LoadDocumentList(); };
+    return c;
+}
+
+QString frmSupportingDocuments::ChooseDocumentFile() {
+    try {
+        return platform::ui::service().openFile(QStringLiteral("Open Supporting Document"),
+                                                QString(), DocumentFileFilter(selectedCode_));
+    } catch (const std::exception& e) {
+        platform::ui::critical(QString::fromUtf8(e.what()));
+        return QString();
+    }
+}
+
+void frmSupportingDocuments::BrowseDocuments() {
+    if (!EnsureDumpFolder()) return;
+    UploadRoad road = UploadRoad::DialogFile;
+    QList<UploadSource> sources;
+    if (matchedMode_) {
+        // The root of this file system stands for the original's "C:\".
+        QString initial = QStringLiteral("/"), title = QStringLiteral("Please select a folder:");
+        bool includeFiles = false, newStyle = true;
+        const QString folder =
+            modControlUtility::BrowseForFolder(this, initial, title, includeFiles, newStyle);
+        if (folder.isEmpty()) return;
+        road = UploadRoad::MatchedFolder;
+        sources = MatchedDocumentSources(folder, types_);
+    } else {
+        const QString path = ChooseDocumentFile();
+        if (!path.isEmpty()) sources.append({path, selectedCode_, QString()});
+    }
+    if (sources.isEmpty()) return;
+    SupportingDocumentUpload(road, CurrentUploadTarget(), UploadDisplay()).Run(sources);
+}
+
+void frmSupportingDocuments::AutoUploadDocument(const QString& documentCode) {
+    SupportingDocumentUpload(UploadRoad::AutoUpload, CurrentUploadTarget(), UploadDisplay())
+        .AutoUpload(documentCode);
 }
 
 ListedDocument frmSupportingDocuments::CurrentDocument() const {

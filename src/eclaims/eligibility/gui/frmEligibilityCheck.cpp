@@ -150,6 +150,7 @@ void frmEligibilityCheck::connectHandlers() {
     connectGuarded(cmdCheck, this, &frmEligibilityCheck::cmdCheck_Click);
     connectGuarded(cmdSaveEligibility, this, &frmEligibilityCheck::cmdSaveEligibility_Click);
     connectGuarded(cmdUpdatePatientInfo, this, &frmEligibilityCheck::cmdUpdatePatientInfo_Click);
+    connectGuarded(cmdPrintPbef, this, &frmEligibilityCheck::cmdPrintPbef_Click);
 }
 
 bool frmEligibilityCheck::eventFilter(QObject* watched, QEvent* event) {

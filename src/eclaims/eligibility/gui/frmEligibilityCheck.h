@@ -125,7 +125,11 @@ class frmEligibilityCheck : public ModalWindow, public SharedWindow<frmEligibili
     // The update; False after showing its failure.
     bool UpdatePatient();
 
-    // ---- the QR code ----
+    // ---- the printed form and the QR code ----
+    // The form's row saved under a new key, then the host's report opened on that key. Prints
+    // nothing after showing why when a date of the form is not a date or the row was not
+    // written.
+    void cmdPrintPbef_Click();
     // The bitmap of the text in txtQRCode written and shown; False after showing the failure.
     bool GenerateQrImage();
     // The QR row of txtIDkey added or updated with the last bitmap. Failures throw.

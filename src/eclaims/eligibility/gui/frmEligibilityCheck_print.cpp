@@ -1,5 +1,6 @@
-// The QR code of the answer's reference number: its bitmap in a folder of the user's own, the
-// picture beside the call, and its row in the patient-files database.
+// The printed eligibility form, and the QR code of the answer's reference number: its bitmap
+// in a folder of the user's own, the picture beside the call, and its row in the patient-files
+// database.
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,11 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/host_objects.h"
 #include "eclaims/eligibility/gui/frmEligibilityCheck.h"
+#include "eclaims/eligibility/printed_form.h"
+#include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
+#include "eclaims/hospitaldb/userlog.h"
+#include "eclaims/widgets/window_common.h"
 #include "platform/db/db.h"
 #include "platform/os/datetime.h"
 #include "platform/os/os.h"
@@ -37,6 +42,35 @@ const char* const kQrKey =
     "FROM Patient_Files.tbQRCodes WHERE TableName = ? AND ReportType = ? AND IDKey = ?";
 
 }  // namespace
+
+void frmEligibilityCheck::cmdPrintPbef_Click() {
+    LogUserAction(db::kLogPrintPbef);
+    PrintedFormInput in;
+    in.key = PbefKey();
+    in.IdNumber = IdNumber;
+    in.printedAt = platform::os::now();
+    in.HospitalName = gEClaimsSettings.HospitalName;
+    in.AccreditationNumber = gEClaimsSettings.AccreditationNumber;
+    in.memberCategory = db::GetMemberTypeDescription(Result.Member.MemberType);
+    in.ReasonNames = ReasonNames;
+    in.ReasonValues = ReasonValues;
+    const PrintedForm form = PrintedFormValues(Result, Request, in);
+    if (!form.error.isEmpty()) {
+        platform::ui::exclamation(form.error);
+        return;
+    }
+    const QStringList& v = form.values;
+    static_assert(kPrintedFormValues == 24);
+    // Hidden again however the print ends, a failing report included.
+    WaitScope wait(*fraWait);
+    // The report reads the form from its row: without the row there is nothing to print.
+    if (!db::SavePrintedPbef(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                             v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20],
+                             v[21], v[22], v[23]))
+        return;
+    QStringList arguments{QString(), QString(), in.key};
+    requireHost(gQueltaClass).OpenMainReport("PBEF.rpt", arguments);
+}
 
 QString frmEligibilityCheck::QrFilePath(const QString& text) {
     // The whole name made safe, so that a reference holding "/" or ".." stays in the folder.

@@ -15,6 +15,7 @@
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/shell/gui/frmReportEntry.h"
 #include "eclaims/shell/insurer_ping.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/webservice.h"
@@ -40,7 +41,7 @@ void frmEClaims::mnuDashboard_Click() {
     // The question is asked; whatever the answer, the dashboard is the view from now on.
     close();
     requireHost(gShell).RegWrite(kFormStateKey, kFormStateDashboard);
-    OpenWindow("frmDashBoard");
+    DashboardWindow.Open();
     release();
 }
 

@@ -25,6 +25,11 @@ void InstallShellWindows() {
         OpenSettingsWindow();
         return NoWindowData{};
     });
+    // By name for the dashboard, which lives below the shell and hands back to the main window.
+    RegisterWindow("frmEClaims", [](const QVariantMap&) {
+        frmEClaims::Open();
+        return QVariantMap{};
+    });
 }
 
 void InstallModuleWindows() {
@@ -50,6 +55,7 @@ void UninstallModuleWindows() {
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();
+    UnregisterWindow("frmEClaims");
 }
 
 }  // namespace eclaims

@@ -1,7 +1,9 @@
 #include "eclaims/transmission/gui/install.h"
 
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
+#include "eclaims/transmission/gui/frmDashBoard.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
+#include "eclaims/transmission/gui/frmVoucherDetails.h"
 #include "eclaims/transmission/transmission.h"
 
 namespace eclaims {
@@ -15,11 +17,22 @@ void InstallTransmissionWindows() {
         frmClaimsInquiry::Open();
         return NoWindowData{};
     });
+    DashboardWindow.Install([](const NoWindowData&) {
+        frmDashBoard::Open();
+        return NoWindowData{};
+    });
+    // The entry class and the main window open the voucher look-up by this name.
+    RegisterWindow("frmVoucherDetails", [](const QVariantMap&) {
+        frmVoucherDetails::Open();
+        return QVariantMap{};
+    });
 }
 
 void UninstallTransmissionWindows() {
     ClaimSubmissionWindow.Uninstall();
     ClaimsInquiryWindow.Uninstall();
+    DashboardWindow.Uninstall();
+    UnregisterWindow("frmVoucherDetails");
 }
 
 }  // namespace eclaims

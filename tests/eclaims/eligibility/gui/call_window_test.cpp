@@ -9,8 +9,7 @@
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/hospitaldb/userlog.h"
 
-#include "eligibility_fixture.h"
-#include "host/app/insurer_link.h"
+#include "call_fixture.h"
 #include "platform/os/datetime.h"
 #include "platform/os/os.h"
 #include "support/insurer.h"
@@ -18,56 +17,7 @@
 namespace {
 
 using eclaims::frmEligibilityCheck;
-
-struct EligibilityCall : testsupport::EligibilityWindowFixture {
-    std::unique_ptr<insurer::Server> server;
-
-    void pointAt(const QString& base, const QString& endpoint) {
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), base);
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = endpoint;
-    }
-    void SetUp() override {
-        EligibilityWindowFixture::SetUp();
-        components::registerStandardComponents();
-        server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        pointAt(testsupport::insurerBase(*server), server->endpointAddress());
-        rights(true, true);
-    }
-    void TearDown() override {
-        EligibilityWindowFixture::TearDown();
-        server.reset();
-    }
-    void pointAtClosedPort() {
-        const QString closed = testsupport::closedInsurerAddress(sandbox.root() + "/closed");
-        pointAt(QString(closed).section('/', 0, 2), closed);
-    }
-    // The sample's boxes made to pass the input checks: a patient PIN, a relation other than
-    // the member where the patient's PIN had to be made up, the blanks filled.
-    frmEligibilityCheck& ready(frmEligibilityCheck& w) {
-        if (QString(w.txtPatInfo[4]->text()).remove('-').trimmed().size() != 12) {
-            w.txtPatInfo[4]->setText("190598765432");
-            if (w.cmbPatientIs->currentText() == "MEMBER")
-                w.cmbPatientIs->setCurrentIndex(w.cmbPatientIs->findText("CHILD"));
-        }
-        for (QLineEdit* box :
-             {w.txtPatInfo[0], w.txtPatInfo[2], w.txtMemInfo[1], w.txtMemInfo[3], w.txtMemInfo[6]})
-            if (box->text().trimmed().isEmpty()) box->setText("X");
-        if (w.txtPatInfo[1]->text().trimmed().isEmpty()) w.chkMiddleNameTag[0]->setChecked(true);
-        if (w.txtMemInfo[2]->text().trimmed().isEmpty()) w.chkMiddleNameTag[1]->setChecked(true);
-        for (int i = 0; i < 3; ++i)
-            if (w.EmployerRequired && w.EmployerText(i).trimmed().isEmpty())
-                w.setEmployerText(i, i == 0 ? "123456789012" : "X");
-        const eclaims::InputCheck check = eclaims::ValidateInput(w.Boxes(), w.EmployerRequired);
-        EXPECT_TRUE(check.ok) << check.message.toStdString() << check.focus.toStdString();
-        ui().clear();
-        return w;
-    }
-    QStringList logActions() {
-        return rows("SELECT Action FROM MEDICARE.tbMedEClaimsUserLogs ORDER BY rowid");
-    }
-};
+using testsupport::EligibilityCall;
 
 TEST_F(EligibilityCall, AFinalCallShowsTheAnswerLogsFirstAndLocksInitial) {
     const QString idNum = sampleAdmission();
@@ -245,6 +195,19 @@ TEST_F(EligibilityCall, CloseAfterACallAsksAndYesSavesNoDoesNot) {
     ui().clear();
     w.cmdExit_Click();
     EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(EligibilityCall, CloseWithNoAdmissionUnderTheSwitchClosesWithoutAsking) {
+    turnOn(eclaims::EligibilityWithoutAdmissionSwitch);
+    frmEligibilityCheck& w = load(QString());
+    const int stored = count("MEDICARE.tbMedMemberEligibility", "1 = 1", {});
+    // As a call leaves it: an answer not saved, which the window has no admission to save to.
+    w.IsSaved = false;
+    ui().clear();
+    w.cmdExit_Click();
+    EXPECT_FALSE(ui().anyShown());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(count("MEDICARE.tbMedMemberEligibility", "1 = 1", {}), stored);
 }
 
 TEST_F(EligibilityCall, EachCallKeepsTheQrRowOfTheAdmissionWithItsFirstDay) {

@@ -106,6 +106,48 @@ TEST_F(PatientEdit, TheUpdateSendsTheSuffixInTheFirstNameAndTheDatesUnderRegistr
     }
 }
 
+TEST_F(PatientEdit, TheMemberZipCodeIsSentOnlyWhenThePatientIsTheMember) {
+    struct Case {
+        const char* name;
+        const char* patientIs;
+        QString memberZip;
+        QString message;  // the first box shown
+        QString sentZip;  // "" when nothing is sent
+    };
+    const QList<Case> cases = {
+        {"member, member ZIP typed", "MEMBER", "1100", "Patient information updated successfully.",
+         "1100"},
+        {"member, no member ZIP", "MEMBER", "", "ZIP Code is required!", ""},
+        {"not the member, no member ZIP", "CHILD", "", "Patient information updated successfully.",
+         "4000"},
+        {"not the member, member ZIP typed", "SPOUSE", "1100",
+         "Patient information updated successfully.", "4000"},
+    };
+    const QString idNum = sampleAdmission();
+    const QString hospNum = scalar(
+        "SELECT HospNum FROM PATIENT_DATA.tbpatient WHERE IdNum = ? UNION ALL "
+        "SELECT HospNum FROM PATIENT_DATA.tbOutPatient WHERE IdNum = ?",
+        {idNum, idNum});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        conn->Execute("UPDATE PATIENT_DATA.tbmaster SET ZipCode = '4000' WHERE HospNum = ?",
+                      {hospNum});
+        frmEligibilityCheck& w = editing();
+        w.txtPatInfo[1]->setText("REYES");
+        w.txtPatInfo[4]->setText("190598765432");
+        w.cmbPatientIs->setCurrentText(c.patientIs);
+        w.txtMemInfo[0]->setText("190512345678");
+        w.txtMemInfo[7]->setText(c.memberZip);
+        ui().clear();
+        w.cmdUpdatePatientInfo_Click();
+        ASSERT_TRUE(ui().anyShown());
+        EXPECT_EQ(ui().shown().first().text, c.message);
+        EXPECT_EQ(w.IsEditingPatient, c.sentZip.isEmpty());
+        EXPECT_EQ(scalar("SELECT ZipCode FROM PATIENT_DATA.tbmaster WHERE HospNum = ?", {hospNum}),
+                  c.sentZip.isEmpty() ? QString("4000") : c.sentZip);
+    }
+}
+
 TEST_F(PatientEdit, AFailedUpdateKeepsThePartEditable) {
     frmEligibilityCheck& w = editing();
     w.txtPatInfo[1]->setText("REYES");

@@ -127,28 +127,6 @@ TEST_F(MainWindowActions, WithoutASelectedRowOnlyTheAdmissionActionsRefuse) {
     EXPECT_EQ(ui().last().text, "Please select patient!");
 }
 
-TEST_F(MainWindowActions, EveryClaimWindowNotYetInstalledSaysSo) {
-    frmEClaims& w = openWindow();
-    searchTestDay();
-    selectAdmission("880002");
-    addEligibility("880002");
-    const struct {
-        std::function<void()> act;
-        const char* window;
-    } cases[] = {
-        {[&] { w.cmdAction_Click(frmEClaims::kVouchers); }, "frmVoucherDetails"},
-        {[&] { w.mnuImportClaimsXml_Click(); }, "frmImportEClaimsXML"},
-        {[&] { w.mnuClaimSummaryUpload_Click(); }, "frmClaimSummaryUpload"},
-    };
-    for (const auto& c : cases) {
-        ui().clear();
-        c.act();
-        ASSERT_EQ(ui().shown().size(), 1) << c.window;
-        EXPECT_EQ(ui().last().text, eclaims::WindowNotInstalledMessage(c.window));
-        EXPECT_EQ(ui().last().icon, Icon::Information);
-    }
-}
-
 TEST_F(MainWindowActions, ThePatientProblemChosenGoesToTheEligibilityAndDocumentWindows) {
     turnOn(eclaims::PatientProblemSwitch);
     standInsForEveryClaimWindow();

@@ -14,6 +14,7 @@
 #include "eclaims/shell/gui/frmPingServer.h"
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
@@ -335,7 +336,7 @@ TEST_F(MainWindowMenus, APingPastItsTimeLimitIsStoppedAndClosingTheWindowStopsOn
 
 TEST_F(MainWindowMenus, DashboardIsOpenedWhateverTheExitAnswer) {
     turnOn(eclaims::DashboardSwitch);
-    windows.add("frmDashBoard");
+    windows.add(eclaims::DashboardWindow);
     frmEClaims& w = openWindow();
 
     ui().queueAnswer(Answer::No);

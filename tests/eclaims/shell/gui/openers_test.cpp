@@ -45,20 +45,8 @@ struct Openers : testsupport::MainWindowFixture {
 };
 
 TEST_F(Openers, EachClaimWindowNotYetInstalledSaysSo) {
-    const struct {
-        std::function<void()> open;
-        const char* window;
-    } cases[] = {
-        {[&] { module.OpenVoucherDetails(); }, "frmVoucherDetails"},
-    };
-    for (const auto& c : cases) {
-        ui().clear();
-        c.open();
-        ASSERT_EQ(ui().shown().size(), 1) << c.window;
-        EXPECT_EQ(ui().last().text, notInstalled(c.window));
-        EXPECT_EQ(ui().last().icon, platform::ui::Icon::Information);
-    }
     // Under the dashboard switch a missing dashboard is skipped and the main window still opens.
+    eclaims::DashboardWindow.Uninstall();
     turnOn(eclaims::DashboardSwitch);
     eclaims::gShell->RegWrite(eclaims::kFormStateKey, "DASHBOARD");
     ui().clear();
@@ -175,7 +163,7 @@ TEST_F(Openers, OpeneClaimsShowsTheMainWindowAndTheDashboardByTheStoredView) {
         platform::os::userSetting(eclaims::kFormStateSection, eclaims::kFormStateKey).isValid());
 
     turnOn(eclaims::DashboardSwitch);
-    windows.add("frmDashBoard");
+    windows.add(eclaims::DashboardWindow);
     windows.add(eclaims::MainWindow);
     const struct {
         QString stored;

@@ -112,7 +112,7 @@ TEST_F(FacadeEndToEnd, EligibilityUploadClaimMapStatusAndVoucher) {
     const QString series = map.Mapping[0].ClaimSeriesLhio;
 
     eclaims::ClaimStatusResult status;
-    for (int i = 0; i < 4; ++i) status = facade().GetClaimStatus(series);
+    for (int i = 0; i < 5; ++i) status = facade().GetClaimStatus(series);
     ASSERT_EQ(status.Claim.size(), 1);
     EXPECT_EQ(status.Claim[0].Status, "WITH CHEQUE");
     ASSERT_FALSE(status.Claim[0].Payment.Payee.isEmpty());

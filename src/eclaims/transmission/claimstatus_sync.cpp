@@ -1,4 +1,4 @@
-#include "eclaims/shell/claimstatus_sync.h"
+#include "eclaims/transmission/claimstatus_sync.h"
 
 #include <QFileInfo>
 
@@ -33,6 +33,14 @@ void StartClaimStatusSync(const QStringList& arguments, const QString& password)
             platform::os::startDetachedWithInput(program, arguments, folder, password.toUtf8());
     }
     if (!started) throw AutomationError(QString("File not found: \"%1\"").arg(program));
+}
+
+void StartPeriodClaimStatusSync(const QString& hospitalCode, const QString& employeeCode,
+                                const QDate& startDate, const QDate& endDate,
+                                const QString& payloadPassword) {
+    StartClaimStatusSync({hospitalCode, employeeCode, startDate.toString("MM/dd/yyyy"),
+                          endDate.toString("MM/dd/yyyy")},
+                         payloadPassword);
 }
 
 void setClaimStatusSyncStarter(ClaimStatusSyncStarter starter) {

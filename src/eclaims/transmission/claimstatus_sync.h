@@ -11,6 +11,7 @@
 // dashboard with the hospital code, the user's employee code and the period's first and last
 // day ("MM/dd/yyyy"), the payload password on standard input.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,6 +27,13 @@ QString ClaimStatusSyncProgramPath();
 // AutomationError (file not found, with the program's path, never the password) when it cannot
 // be started.
 void StartClaimStatusSync(const QStringList& arguments, const QString& password);
+
+// The dashboard's start for a period: the hospital code, the user's employee code and the
+// period's first and last day written "MM/dd/yyyy" (a first day after the last is passed as it
+// is), the settings' payload password on standard input. Throws as StartClaimStatusSync.
+void StartPeriodClaimStatusSync(const QString& hospitalCode, const QString& employeeCode,
+                                const QDate& startDate, const QDate& endDate,
+                                const QString& payloadPassword);
 
 // Tests observe the start in place of a real process: program path, arguments, password.
 using ClaimStatusSyncStarter =
