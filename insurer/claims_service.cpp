@@ -42,6 +42,7 @@ ClaimsService::ClaimsService(SampleData data, QString stateFolder, ServiceOption
     s_->folder = std::move(stateFolder);
     s_->options = std::move(options);
     s_->load();
+    s_->loadHandedMembers();
 }
 
 ClaimsService::~ClaimsService() = default;

@@ -62,6 +62,10 @@ class ClaimsService {
     // its status and details; a claim whose status is none of the stages is left out. Returns
     // the number taken.
     int hold(const QList<HeldClaim>& claims);
+    // Takes each member whose PIN the service does not know yet (the sample data's members and
+    // those taken before win) and answers eligibility for it as for those. Returns the number
+    // taken. Kept in the state folder across a restart.
+    int holdMembers(const QList<Member>& members);
 
   private:
     struct State;

@@ -149,6 +149,14 @@ struct ClaimsService::State {
     qint64 journalBytes = 0;
     qint64 snapshotBytes = 0;
 
+    // ---- members a hospital handed over (claims_members.cpp) -----------------------------
+
+    // The handed members follow the sample data's own in data.members and are kept in a file of
+    // their own in the state folder.
+    qsizetype ownMembers = 0;
+    void loadHandedMembers();
+    void saveHandedMembers() const;
+
     const Account& authenticate(const Request& r) const;
     const Member* member(const QString& pin) const;
     const Employer* employer(const QString& pen) const;

@@ -194,6 +194,10 @@ int Server::holdClaims(const QList<HeldClaim>& claims) {
     return d_->claims->hold(claims);
 }
 
+int Server::holdMembers(const QList<Member>& members) {
+    return d_->claims->holdMembers(members);
+}
+
 bool writeGatewayConfig(const QString& folder, const QString& address) {
     platform::xml::Document doc;
     platform::xml::Element root = doc.createRoot("configuration");

@@ -38,6 +38,8 @@ class Server {
     const SampleData& sampleData() const;
     // ClaimsService::hold on the running service.
     int holdClaims(const QList<HeldClaim>& claims);
+    // ClaimsService::holdMembers on the running service.
+    int holdMembers(const QList<Member>& members);
 
     // Requests with a larger body, however it is sent, are refused with 413 (64 MiB unless set;
     // tests set less). Takes effect at the next start().

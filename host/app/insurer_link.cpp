@@ -2,9 +2,11 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QUrl>
+#include <tuple>
 
 #include "eclaims/shell/clsEClaims.h"
 #include "host/db/hospital.h"
@@ -176,6 +178,104 @@ QList<insurer::HeldClaim> heldClaimsOf(platform::db::Connection& db) {
         c->checkDate = statusDate(rs.value("CheckDate"));
     }
     return held;
+}
+
+namespace {
+
+// The suffixes the sample's names end with after one blank.
+const QStringList kNameSuffixes = {"JR.", "SR.", "II", "III", "IV", "V"};
+
+// A name as the hospital shows it: apostrophes restored, blanks tidied.
+QString cleanName(const QString& stored) {
+    return QString(stored).replace(QChar('`'), QChar('\'')).simplified();
+}
+
+// The name less a trailing suffix, and that suffix.
+std::pair<QString, QString> splitSuffix(const QString& stored) {
+    const QString name = cleanName(stored);
+    const qsizetype blank = name.lastIndexOf(' ');
+    if (blank > 0 && kNameSuffixes.contains(name.mid(blank + 1).toUpper()))
+        return {name.left(blank), name.mid(blank + 1)};
+    return {name, QString()};
+}
+
+// Types whose members pay nothing: sponsored, lifetime and senior citizens.
+bool contributionExempt(const QString& typeCode) {
+    return QStringList{"I", "PS", "PG", "SC"}.contains(typeCode.trimmed().toUpper());
+}
+
+}  // namespace
+
+QList<insurer::Member> heldMembersOf(platform::db::Connection& db) {
+    QList<insurer::Member> members;
+    QHash<QString, qsizetype> byNumber;  // the member table's number, as stored
+    for (auto rs = db.OpenClient(
+             "SELECT m.MemberNumber, COALESCE(m.FirstName, '') AS FirstName, "
+             "COALESCE(m.MiddleName, '') AS MiddleName, COALESCE(m.LastName, '') AS LastName, "
+             "m.BirthDate, COALESCE(m.Sex, '') AS Sex, COALESCE(m.EmployerNum, '') AS "
+             "EmployerNum, COALESCE(t.TypeCode, '') AS TypeCode, COALESCE(t.Description, '') AS "
+             "Description FROM MEDICARE.tbMedMember m "
+             "LEFT JOIN MEDICARE.tbMedType t ON t.Code = m.MemberType "
+             "ORDER BY m.MemberNumber");
+         !rs.eof(); rs.moveNext()) {
+        insurer::Member m;
+        const QString number = rs.text("MemberNumber").trimmed();
+        m.pin = QString(number).remove(QRegularExpression("[^0-9]"));
+        if (m.pin.isEmpty() || byNumber.contains(number)) continue;
+        std::tie(m.firstName, m.suffix) = splitSuffix(rs.text("FirstName"));
+        m.middleName = cleanName(rs.text("MiddleName"));
+        m.lastName = cleanName(rs.text("LastName"));
+        m.birthDate = platform::db::toDateTime(rs.value("BirthDate")).date();
+        m.sex = rs.text("Sex").trimmed();
+        m.memberType = rs.text("TypeCode").trimmed();
+        m.memberCategoryId = m.memberType;
+        m.memberCategoryDescription = rs.text("Description").trimmed();
+        m.employerPen = QString(rs.text("EmployerNum")).remove(QRegularExpression("[^0-9]"));
+        m.contributionExempt = contributionExempt(m.memberType);
+        m.nhts = m.memberType.compare("I", Qt::CaseInsensitive) == 0;
+        byNumber.insert(number, members.size());
+        members.append(m);
+    }
+
+    // Each admission under a member: its date, and the patient when a dependant.
+    QSet<QString> dependants;  // member number and hospital number
+    for (auto rs = db.OpenClient(
+             "SELECT r.MemberNumber, COALESCE(r.Relationship, '') AS Relationship, "
+             "COALESCE(a.HospNum, '') AS HospNum, "
+             "a.AdmDate, COALESCE(t.LastName, '') AS LastName, COALESCE(t.FirstName, '') AS "
+             "FirstName, COALESCE(t.MiddleName, '') AS MiddleName, t.BirthDate, "
+             "COALESCE(t.Sex, '') AS Sex "
+             "FROM MEDICARE.tbMedRelationship r "
+             "JOIN (SELECT IdNum, HospNum, AdmDate FROM PATIENT_DATA.tbpatient UNION ALL "
+             "SELECT IdNum, HospNum, AdmDate FROM PATIENT_DATA.tbOutPatient) a "
+             "ON a.IdNum = r.IDNum "
+             "LEFT JOIN PATIENT_DATA.tbmaster t ON t.HospNum = a.HospNum "
+             "ORDER BY r.MemberNumber, a.AdmDate");
+         !rs.eof(); rs.moveNext()) {
+        const auto it = byNumber.constFind(rs.text("MemberNumber").trimmed());
+        if (it == byNumber.cend()) continue;
+        insurer::Member& m = members[*it];
+        const QDate admitted = platform::db::toDateTime(rs.value("AdmDate")).date();
+        if (admitted.isValid()) {
+            const QDate month(admitted.year(), admitted.month(), 1);
+            m.contributions.append({month.addMonths(-12), month});
+        }
+        const QString relation = rs.text("Relationship").trimmed().toUpper();
+        if (relation.isEmpty() || relation == "M") continue;
+        if (!QStringList{"S", "C", "P"}.contains(relation)) continue;
+        const QString key = m.pin + "|" + rs.text("HospNum").trimmed();
+        if (dependants.contains(key)) continue;
+        dependants.insert(key);
+        insurer::Dependant d;
+        d.patientIs = relation;
+        std::tie(d.lastName, d.suffix) = splitSuffix(rs.text("LastName"));
+        d.firstName = cleanName(rs.text("FirstName"));
+        d.middleName = cleanName(rs.text("MiddleName"));
+        d.birthDate = platform::db::toDateTime(rs.value("BirthDate")).date();
+        d.sex = rs.text("Sex").trimmed();
+        m.dependants.append(d);
+    }
+    return members;
 }
 
 }  // namespace host

@@ -39,4 +39,14 @@ void pointAtInsurer(platform::db::Connection& db, const QString& componentFolder
 // to the caller.
 QList<insurer::HeldClaim> heldClaimsOf(platform::db::Connection& db);
 
+// The hospital's members as the insurer would know them: PIN, names (apostrophes restored, the
+// suffix the member table keeps after the first name split off), birth date, sex, the insurer's
+// member type with the type's code and description as category, the employer's number where
+// the member has one, and as dependants the patients admitted under the member as spouse, child
+// or parent (the suffix the patient master keeps after the last name split off). Contributions
+// cover the twelve months before each of the member's admissions; lifetime, senior and
+// sponsored members are exempt, and sponsored ones are NHTS. The insurer takes those whose PIN
+// it does not know (insurer::Server::holdMembers). Database errors pass to the caller.
+QList<insurer::Member> heldMembersOf(platform::db::Connection& db);
+
 }  // namespace host

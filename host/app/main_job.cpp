@@ -131,6 +131,9 @@ QString MainJob::start() {
     // A stand-in started without state knows none of the claims the sample has sent.
     if (const int held = insurer_->holdClaims(heldClaimsOf(*hospital_.connection)); held > 0)
         out << "Stand-in insurer took " << held << " claims the hospital has sent\n";
+    // Nor the hospital's members: an eligibility call would find no member or patient.
+    if (const int held = insurer_->holdMembers(heldMembersOf(*hospital_.connection)); held > 0)
+        out << "Stand-in insurer took " << held << " members of the hospital\n";
 
     // What the user sees: real windows and message boxes, or messages on standard error only.
     if (options_.interactive) {

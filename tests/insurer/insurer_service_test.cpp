@@ -196,6 +196,54 @@ TEST_F(Insurer, EligibilityFollowsMembershipContributionsAndDaysLeft) {
     EXPECT_FALSE(object(unknown, "member"));
 }
 
+TEST_F(Insurer, HandedMembersAnswerEligibilityAndKnownPinsKeepTheirData) {
+    insurer::Member handed;
+    handed.pin = "21-050000001-7";
+    handed.lastName = "O'NEIL";
+    handed.firstName = "RAMON";
+    handed.suffix = "SR.";
+    handed.birthDate = QDate(1961, 2, 3);
+    handed.memberType = "S";
+    handed.contributions = {{QDate(2024, 3, 1), QDate(2025, 3, 1)}};
+    handed.dependants = {{"C", "O'NEIL", "LIZA", "CRUZ", "", QDate(2001, 9, 9), "F", 0}};
+    insurer::Member known = handed;  // a members.json PIN under other names
+    known.pin = "190512345678";
+    known.firstName = "SOMEONE";
+    ASSERT_EQ(server_->holdMembers({handed, known, handed}), 1);
+
+    const ObjectPtr child =
+        ask("IsClaimEligible", eligibility("210500000017", "C", "LIZA", "09-09-2001"));
+    EXPECT_EQ(text(child, "isOk"), "YES");
+    EXPECT_EQ(text(child, "remainingDays"), "45");
+    EXPECT_EQ(text(object(child, "patient"), "LastName"), "O'NEIL");
+    EXPECT_EQ(text(object(child, "patient"), "BirthDate"), "09-09-2001");
+    EXPECT_EQ(text(object(child, "member"), "FirstName"), "RAMON");
+    EXPECT_EQ(text(object(child, "member"), "Suffix"), "SR.");
+    EXPECT_EQ(text(object(child, "member"), "BirthDate"), "02-03-1961");
+    // Contributions end before an admission a year on.
+    EXPECT_EQ(text(ask("IsClaimEligible",
+                       eligibility("210500000017", "C", "LIZA", "09-09-2001", "03-10-2026")),
+                   "With3Over6"),
+              "NO");
+
+    const ObjectPtr juan =
+        ask("IsClaimEligible", eligibility("190512345678", "M", "JUAN", "03-15-1980"));
+    EXPECT_EQ(text(object(juan, "member"), "FirstName"), "JUAN");
+    EXPECT_EQ(text(juan, "remainingDays"), "40");
+
+    // Kept across a restart: the member taken before wins over one handed again.
+    server_.reset();
+    startServer();
+    insurer::Member again = handed;
+    again.firstName = "OTHER";
+    EXPECT_EQ(server_->holdMembers({again}), 0);
+    const ObjectPtr kept =
+        ask("IsClaimEligible", eligibility("210500000017", "C", "LIZA", "09-09-2001"));
+    EXPECT_EQ(text(kept, "isOk"), "YES");
+    EXPECT_EQ(text(object(kept, "member"), "FirstName"), "RAMON");
+    EXPECT_EQ(text(object(kept, "patient"), "MiddleName"), "CRUZ");
+}
+
 TEST_F(Insurer, WrongCredentialsAreRefusedWithTheInsurersMessage) {
     const QVariantList wrong[] = {{"BGH_WS_USER", "guess", "300571"},
                                   {"BGH_WS_USER", "Bgh-ws-2026", "H92000456"},

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "eclaims/hospitaldb/batches.h"
+#include "eclaims/records/EligibilityRequest.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "host/app/mainjob_fixture.h"
@@ -88,6 +89,80 @@ TEST_F(MainJobInsurer, TheInsurerAnswersTheSentClaimsAsTheHospitalStoredThem) {
     EXPECT_FALSE(startJob().contains("Stand-in insurer took"));
     EXPECT_EQ(eclaims::ServiceFacade().GetClaimStatus(inProcess).Claim.value(0).Status,
               "VOUCHERING");
+}
+
+TEST_F(MainJobInsurer, AnEligibilityCallOnASampleAdmissionAnswersTheHospitalsMemberAndPatient) {
+    const QString report = startJob();
+    EXPECT_TRUE(report.contains(QRegularExpression("Stand-in insurer took [0-9]+ members")))
+        << report;
+    auto date = [](const QVariant& stored) {
+        return platform::db::toDateTime(stored).date().toString("MM-dd-yyyy");
+    };
+    auto name = [](const QString& stored) {
+        return QString(stored).replace('`', '\'').simplified();
+    };
+
+    const struct {
+        const char* what;
+        const char* relation;  // as the relationship table stores it
+        const char* table;     // the admission's
+    } cases[] = {
+        {"the member", "", "tbpatient"},        {"a spouse", "S", "tbpatient"},
+        {"a child", "C", "tbpatient"},          {"a parent", "P", "tbpatient"},
+        {"an out-patient", "", "tbOutPatient"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rs = job->hospital().connection->OpenClient(
+            QString("SELECT a.AdmDate, a.DcrDate, t.LastName, t.FirstName, "
+                    "COALESCE(t.MiddleName, '') AS MiddleName, t.BirthDate, t.Sex, "
+                    "m.MemberNumber, m.LastName AS MLast, m.FirstName AS MFirst, "
+                    "m.BirthDate AS MBorn, ty.TypeCode FROM PATIENT_DATA.%1 a "
+                    "JOIN PATIENT_DATA.tbmaster t ON t.HospNum = a.HospNum "
+                    "JOIN MEDICARE.tbMedRelationship r ON r.IDNum = a.IdNum "
+                    "JOIN MEDICARE.tbMedMember m ON m.MemberNumber = r.MemberNumber "
+                    "LEFT JOIN MEDICARE.tbMedType ty ON ty.Code = m.MemberType "
+                    "WHERE COALESCE(r.Relationship, '') = ? AND t.BirthDate IS NOT NULL "
+                    "ORDER BY a.IdNum LIMIT 1")
+                .arg(c.table),
+            {c.relation});
+        ASSERT_FALSE(rs.eof());
+        eclaims::EligibilityRequest request;
+        request.MemberPin = rs.text("MemberNumber").remove('-');
+        request.Member.LastName = name(rs.text("MLast"));
+        request.Member.FirstName = name(rs.text("MFirst"));
+        request.Member.BirthDate = date(rs.value("MBorn"));
+        request.PatientIs = QString(c.relation).isEmpty() ? "M" : c.relation;
+        request.AdmissionDate = date(rs.value("AdmDate"));
+        request.DischargeDate = date(rs.value("DcrDate"));
+        request.Patient.LastName = name(rs.text("LastName"));
+        request.Patient.FirstName = name(rs.text("FirstName"));
+        request.Patient.MiddleName = name(rs.text("MiddleName"));
+        request.Patient.BirthDate = date(rs.value("BirthDate"));
+        request.Patient.Sex = rs.text("Sex");
+        request.MemberType = rs.text("TypeCode");
+        request.FixedZero1 = request.FixedZero2 = "0";
+        request.CallType = "0";
+        request.IsHemodialysis = "N";
+
+        const eclaims::EligibilityResult a = eclaims::ServiceFacade().IsClaimEligible(request);
+        EXPECT_EQ(a.isOk, "YES");
+        EXPECT_EQ(a.With3Over6, "YES");
+        EXPECT_EQ(a.remainingDays, "45");
+        EXPECT_EQ(a.Member.MemberNumber, request.MemberPin);
+        // The member table keeps the suffix after the first name, the patient master after the
+        // last name.
+        const eclaims::Person& m = a.Member.Member;
+        EXPECT_EQ((m.FirstName + " " + m.Suffix).trimmed(), request.Member.FirstName);
+        EXPECT_EQ(m.LastName, request.Member.LastName);
+        EXPECT_EQ(m.BirthDate, request.Member.BirthDate);
+        const eclaims::Person& p = a.Patient.Patient;
+        EXPECT_EQ(p.FirstName, request.Patient.FirstName);
+        EXPECT_EQ((p.LastName + " " + p.Suffix).trimmed(), request.Patient.LastName);
+        EXPECT_EQ(p.MiddleName, request.Patient.MiddleName);
+        EXPECT_EQ(p.BirthDate, request.Patient.BirthDate);
+        EXPECT_EQ(a.Patient.Confinement.AdmissionDate, request.AdmissionDate);
+    }
 }
 
 TEST_F(MainJobInsurer, TheSampleClaimsWereSentByTwoUsers) {
