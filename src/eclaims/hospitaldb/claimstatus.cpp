@@ -1,6 +1,7 @@
 #include "eclaims/hospitaldb/claimstatus.h"
 
 #include <QHash>
+#include <map>
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
@@ -228,6 +229,28 @@ QString GetLastStatusUpdate() {
     return modUtils::NullToString(QVariant(newest), true);
 }
 
+namespace {
+
+// The grouped reads kept while a SharedClaimStatusRead is alive, by statement and hospital.
+struct SharedReads {
+    int depth = 0;
+    std::map<QString, Recordset> reads;
+};
+SharedReads& sharedReads() {
+    static SharedReads shared;
+    return shared;
+}
+
+}  // namespace
+
+SharedClaimStatusRead::SharedClaimStatusRead() {
+    ++sharedReads().depth;
+}
+
+SharedClaimStatusRead::~SharedClaimStatusRead() {
+    if (--sharedReads().depth == 0) sharedReads().reads.clear();
+}
+
 ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& PatientType,
                                        const QString& DateValue, const QStringList& Filters,
                                        bool TotalOnly, const QString& DateBasis) {
@@ -250,7 +273,7 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
             if (DateBasis == "DCR") column = "D.DcrDate";
             const bool byDate =
                 !column.isEmpty() && (Period == "D" || Period == "M" || Period == "Y");
-            const QString dayColumn = column.mid(2);
+            const QString dayColumn = byDate ? column.mid(2) : QString("Day");
             const QDate wanted = byDate ? ParameterDay(DateValue) : QDate();
             // The confinement data and the patient row (one per admission) are joined only
             // when a condition reads them.
@@ -259,36 +282,58 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
                 joins << "LEFT JOIN MEDICARE.tbMedConfinementInfo C ON C.IdNum = A.IdNum";
             if (byDate && DateBasis == "DCR")
                 joins << "LEFT JOIN MEDICARE.tbMedPatient D ON D.IdNum = A.IdNum";
-            if (PatientType == "I") where << IsDigitsSql("A.IdNum");
-            if (PatientType == "O") where << "NOT " + IsDigitsSql("A.IdNum");
 
-            // The date condition is read here: the date columns hold the layouts the hospital
-            // and the insurer wrote, which a comparison of statement text would miss.
-            Recordset rs = Db().OpenClient(
-                QString("SELECT A.ClaimSeriesLhio AS ClaimSeriesLhio, B.Status AS Status, "
-                        "%1 AS %3 "
-                        "FROM MEDICARE.tbMedElectronicClaims A "
-                        "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
-                        "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %2")
-                    .arg(byDate ? column : QString("NULL"), where.join(" AND "),
-                         byDate ? dayColumn : QString("Day"), joins.join(' ')),
-                params);
+            // The rows are counted by the database in groups of one status (exactly as
+            // stored: letter case and blanks count), one patient kind (1 in-patient, 0
+            // out-patient, NULL neither) and one stored date value; the patient type and the
+            // date condition are read here per group, since the date columns hold the layouts
+            // the hospital and the insurer wrote, which a comparison of statement text would
+            // miss. The groups come in the order of their first rows, so that an unreadable
+            // date fails at the row a read of every row would fail at.
+            const QString kind = IsDigitsSql("A.IdNum");
+            const QString sql =
+                QString(
+                    "SELECT B.Status AS Status, %1 AS Kind, %2 AS %3, COUNT(*) AS Rows, "
+                    "COUNT(A.ClaimSeriesLhio) AS Series, MIN(A.rowid) AS FirstRow "
+                    "FROM MEDICARE.tbMedElectronicClaims A "
+                    "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
+                    "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %5 "
+                    "GROUP BY B.Status COLLATE BINARY, %1%6 ORDER BY FirstRow")
+                    .arg(kind, byDate ? column : QString("NULL"), dayColumn, joins.join(' '),
+                         where.join(" AND "),
+                         byDate ? QString(", typeof(%1), %1 COLLATE BINARY").arg(column)
+                                : QString());
+            Recordset fresh;
+            Recordset* rs = &fresh;
+            if (SharedReads& shared = sharedReads(); shared.depth > 0) {
+                const QString key = sql + '\n' + prefix;
+                auto it = shared.reads.find(key);
+                if (it == shared.reads.end())
+                    it = shared.reads.emplace(key, Db().OpenClient(sql, params)).first;
+                rs = &it->second;
+                rs->moveFirst();
+            } else {
+                fresh = Db().OpenClient(sql, params);
+            }
+            const int kindAt = 1, rowsAt = 3, seriesAt = 4;
             qint64 total = 0;
             QHash<QString, qint64> byStatus;
             RepeatedReads reads;
-            for (; !rs.eof(); rs.moveNext()) {
+            for (; !rs->eof(); rs->moveNext()) {
+                if (PatientType == "I" || PatientType == "O") {
+                    const QVariant k = rs->value(kindAt);
+                    if (k.isNull() || (k.toLongLong() != 0) != (PatientType == "I")) continue;
+                }
                 if (byDate) {
-                    const QDate day = reads.day(rs, dayColumn);
+                    const QDate day = reads.day(*rs, dayColumn);
                     if (!day.isValid() || day.year() != wanted.year()) continue;
                     if (Period != "Y" && day.month() != wanted.month()) continue;
                     if (Period == "D" && day.day() != wanted.day()) continue;
                 }
-                if (TotalOnly) {
-                    if (!rs.isNull("ClaimSeriesLhio")) ++total;
-                } else {
-                    // The status words compare exactly, letter case and blanks included.
-                    ++byStatus[rs.text("Status")];
-                }
+                if (TotalOnly)
+                    total += rs->value(seriesAt).toLongLong();
+                else
+                    byStatus[rs->text("Status")] += rs->value(rowsAt).toLongLong();
             }
             if (TotalOnly) {
                 counts.InProcess = QString::number(total);
