@@ -1,7 +1,7 @@
 #include "eclaims/hospitaldb/claimstatus.h"
 
 #include <QHash>
-#include <map>
+#include <vector>
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
@@ -231,24 +231,91 @@ QString GetLastStatusUpdate() {
 
 namespace {
 
-// The grouped reads kept while a SharedClaimStatusRead is alive, by statement and hospital.
-struct SharedReads {
-    int depth = 0;
-    std::map<QString, Recordset> reads;
+// The counted rows of one read, tallied by status word (exactly as stored: letter case and
+// blanks count), patient kind and stored date text, the groups in the order of their first
+// rows. Each distinct date text is read once; one that is no date keeps its failure, raised by
+// the counts that read it, so that it fails at the row a read of every row would fail at.
+struct CountTally {
+    struct Day {
+        QDate date;
+        QString failure;  // non-null when the stored text is no date
+    };
+    struct Group {
+        int status;
+        int kind;  // 1 in-patient, 0 out-patient, -1 neither (no admission number)
+        int day;
+        qint64 rows = 0;
+        qint64 series = 0;  // rows with a claim series
+    };
+    QStringList statuses;
+    std::vector<Day> days;
+    std::vector<Group> groups;
 };
-SharedReads& sharedReads() {
-    static SharedReads shared;
+
+CountTally tallyCounts(Recordset rs, const QString& dayColumn, bool byDate) {
+    CountTally t;
+    QHash<QString, int> statusAt;
+    QHash<QString, int> dayAt;
+    QHash<qint64, int> groupAt;
+    if (!byDate) t.days.push_back({});  // no date condition: one day that is never read
+    const int statusCol = 0, kindCol = 1, seriesCol = 3;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString status = rs.value(statusCol).toString();
+        auto s = statusAt.constFind(status);
+        if (s == statusAt.constEnd()) {
+            s = statusAt.insert(status, int(t.statuses.size()));
+            t.statuses << status;
+        }
+        const QVariant k = rs.value(kindCol);
+        const int kind = k.isNull() ? -1 : k.toLongLong() != 0 ? 1 : 0;
+        int day = 0;
+        if (byDate) {
+            const QVariant v = rs.value(dayColumn);
+            const QString key = v.isNull() ? QString() : v.toString();
+            auto d = dayAt.constFind(key);
+            if (d == dayAt.constEnd()) {
+                CountTally::Day read;
+                try {
+                    read.date = ReadStoredDate(rs, dayColumn).date();
+                } catch (const DbError& e) {
+                    read.failure = e.message();
+                }
+                d = dayAt.insert(key, int(t.days.size()));
+                t.days.push_back(read);
+            }
+            day = *d;
+        }
+        const qint64 key = (qint64(*s) << 34) | (qint64(kind + 1) << 32) | qint64(day);
+        auto g = groupAt.constFind(key);
+        if (g == groupAt.constEnd()) {
+            g = groupAt.insert(key, int(t.groups.size()));
+            t.groups.push_back({*s, kind, day});
+        }
+        CountTally::Group& group = t.groups[*g];
+        ++group.rows;
+        if (!rs.value(seriesCol).isNull()) ++group.series;
+    }
+    return t;
+}
+
+// The tallies kept while a SharedClaimStatusRead is alive, by statement and hospital.
+struct SharedTallies {
+    int depth = 0;
+    QHash<QString, CountTally> tallies;
+};
+SharedTallies& sharedTallies() {
+    static SharedTallies shared;
     return shared;
 }
 
 }  // namespace
 
 SharedClaimStatusRead::SharedClaimStatusRead() {
-    ++sharedReads().depth;
+    ++sharedTallies().depth;
 }
 
 SharedClaimStatusRead::~SharedClaimStatusRead() {
-    if (--sharedReads().depth == 0) sharedReads().reads.clear();
+    if (--sharedTallies().depth == 0) sharedTallies().tallies.clear();
 }
 
 ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& PatientType,
@@ -283,57 +350,46 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
             if (byDate && DateBasis == "DCR")
                 joins << "LEFT JOIN MEDICARE.tbMedPatient D ON D.IdNum = A.IdNum";
 
-            // The rows are counted by the database in groups of one status (exactly as
-            // stored: letter case and blanks count), one patient kind (1 in-patient, 0
-            // out-patient, NULL neither) and one stored date value; the patient type and the
-            // date condition are read here per group, since the date columns hold the layouts
+            // One read serves every patient type (its kind is read with each row) and every
+            // day; the date condition is read here, since the date columns hold the layouts
             // the hospital and the insurer wrote, which a comparison of statement text would
-            // miss. The groups come in the order of their first rows, so that an unreadable
-            // date fails at the row a read of every row would fail at.
-            const QString kind = IsDigitsSql("A.IdNum");
-            const QString sql =
-                QString(
-                    "SELECT B.Status AS Status, %1 AS Kind, %2 AS %3, COUNT(*) AS Rows, "
-                    "COUNT(A.ClaimSeriesLhio) AS Series, MIN(A.rowid) AS FirstRow "
-                    "FROM MEDICARE.tbMedElectronicClaims A "
-                    "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
-                    "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %5 "
-                    "GROUP BY B.Status COLLATE BINARY, %1%6 ORDER BY FirstRow")
-                    .arg(kind, byDate ? column : QString("NULL"), dayColumn, joins.join(' '),
-                         where.join(" AND "),
-                         byDate ? QString(", typeof(%1), %1 COLLATE BINARY").arg(column)
-                                : QString());
-            Recordset fresh;
-            Recordset* rs = &fresh;
-            if (SharedReads& shared = sharedReads(); shared.depth > 0) {
+            // miss.
+            const QString sql = QString(
+                                    "SELECT B.Status AS Status, %1 AS Kind, %2 AS %3, "
+                                    "A.ClaimSeriesLhio AS ClaimSeriesLhio "
+                                    "FROM MEDICARE.tbMedElectronicClaims A "
+                                    "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
+                                    "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %5")
+                                    .arg(IsDigitsSql("A.IdNum"), byDate ? column : QString("NULL"),
+                                         dayColumn, joins.join(' '), where.join(" AND "));
+            CountTally fresh;
+            const CountTally* tally = &fresh;
+            if (SharedTallies& shared = sharedTallies(); shared.depth > 0) {
                 const QString key = sql + '\n' + prefix;
-                auto it = shared.reads.find(key);
-                if (it == shared.reads.end())
-                    it = shared.reads.emplace(key, Db().OpenClient(sql, params)).first;
-                rs = &it->second;
-                rs->moveFirst();
+                auto it = shared.tallies.find(key);
+                if (it == shared.tallies.end())
+                    it = shared.tallies.insert(
+                        key, tallyCounts(Db().OpenClient(sql, params), dayColumn, byDate));
+                tally = &*it;
             } else {
-                fresh = Db().OpenClient(sql, params);
+                fresh = tallyCounts(Db().OpenClient(sql, params), dayColumn, byDate);
             }
-            const int kindAt = 1, rowsAt = 3, seriesAt = 4;
+
             qint64 total = 0;
-            QHash<QString, qint64> byStatus;
-            RepeatedReads reads;
-            for (; !rs->eof(); rs->moveNext()) {
-                if (PatientType == "I" || PatientType == "O") {
-                    const QVariant k = rs->value(kindAt);
-                    if (k.isNull() || (k.toLongLong() != 0) != (PatientType == "I")) continue;
-                }
+            QList<qint64> byStatus(tally->statuses.size(), 0);
+            for (const CountTally::Group& g : tally->groups) {
+                if (PatientType == "I" && g.kind != 1) continue;
+                if (PatientType == "O" && g.kind != 0) continue;
                 if (byDate) {
-                    const QDate day = reads.day(*rs, dayColumn);
+                    const CountTally::Day& d = tally->days[g.day];
+                    if (!d.failure.isNull()) throw DbError(d.failure);
+                    const QDate day = d.date;
                     if (!day.isValid() || day.year() != wanted.year()) continue;
                     if (Period != "Y" && day.month() != wanted.month()) continue;
                     if (Period == "D" && day.day() != wanted.day()) continue;
                 }
-                if (TotalOnly)
-                    total += rs->value(seriesAt).toLongLong();
-                else
-                    byStatus[rs->text("Status")] += rs->value(rowsAt).toLongLong();
+                total += g.series;
+                byStatus[g.status] += g.rows;
             }
             if (TotalOnly) {
                 counts.InProcess = QString::number(total);
@@ -347,8 +403,8 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
                 {"WITH VOUCHER", &counts.WithVoucher},
                 {"WITH CHEQUE", &counts.WithCheque}};
             for (const auto& [word, field] : fields)
-                if (const auto n = byStatus.value(QString(word)); n > 0)
-                    *field = QString::number(n);
+                if (const int at = tally->statuses.indexOf(QString(word)); at >= 0)
+                    if (const qint64 n = byStatus[at]; n > 0) *field = QString::number(n);
             return counts;
         },
         failed);
