@@ -104,7 +104,23 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-std::vector<double> gRatios;
+std::vector<double> gRatios, gStep, gFloor;
+
+// The transmitted-claim rows of the batch as stored (the time of storing left out), to check
+// that the step and the floor write the same rows.
+std::vector<QStringList> storedRows(platform::db::Connection& db) {
+    platform::db::Recordset rs = db.OpenClient(
+        "SELECT IdNum, TransmittalNo, TransmissionControlNumber, TransmissionDate, "
+        "TransmissionTime, ReceiptTicketNumber, ClaimSeriesLhio, TransmittedBy, Response "
+        "FROM MEDICARE.tbMedElectronicClaims WHERE TransmittalNo = 'BENCH' ORDER BY IdNum");
+    std::vector<QStringList> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList r;
+        for (int c = 0; c < rs.fieldCount(); ++c) r << rs.value(c).toString();
+        rows.push_back(r);
+    }
+    return rows;
+}
 
 void BM_ClaimSeries(benchmark::State& state) {
     QTemporaryDir dir;
@@ -132,8 +148,12 @@ void BM_ClaimSeries(benchmark::State& state) {
     });
     eclaims::gServiceCredentials = {"BGH_WS_USER", "pw", "300571"};
     const eclaims::ElectronicReceipt receipt = benchReceipt();
+    // Every round starts from unsent claims: no transmitted rows, documents not yet marked.
     auto clear = [&] {
         db.Execute("DELETE FROM MEDICARE.tbMedElectronicClaims WHERE TransmittalNo = 'BENCH'");
+        db.Execute(
+            "UPDATE MEDICARE.tbMedSupportingDocuments SET IsSubmitted = 0 WHERE IdNum GLOB "
+            "'B[0-9][0-9][0-9][0-9][0-9]'");
     };
     auto step = [&] {
         const eclaims::UploadedClaimsMap map =
@@ -160,14 +180,19 @@ void BM_ClaimSeries(benchmark::State& state) {
         run();
         return std::chrono::duration<double>(Clock::now() - t0).count();
     };
-    timed(step);  // warm both once
+    timed(step);  // warm both once, and check that both store the same rows
+    const std::vector<QStringList> stepRows = storedRows(db);
     timed(floor);
+    if (stepRows.size() != size_t(kClaims) || storedRows(db) != stepRows)
+        fail("the step and the floor store different rows");
     for (auto _ : state) {
         const bool stepFirst = gRatios.size() % 2 == 0;
         const double a = stepFirst ? timed(step) : timed(floor);
         const double b = stepFirst ? timed(floor) : timed(step);
         const double stepSeconds = stepFirst ? a : b, floorSeconds = stepFirst ? b : a;
         gRatios.push_back(stepSeconds / floorSeconds);
+        gStep.push_back(stepSeconds);
+        gFloor.push_back(floorSeconds);
         state.SetIterationTime(stepSeconds);
     }
     clear();
@@ -191,6 +216,8 @@ int main(int argc, char** argv) {
         "\nclaim-series step of %d claims / %d bare inserts: median %.2f (min %.2f, max %.2f)\n",
         kClaims, kClaims, m, *std::min_element(gRatios.begin(), gRatios.end()),
         *std::max_element(gRatios.begin(), gRatios.end()));
+    std::printf("median step %.0f ms, median floor %.0f ms\n", median(gStep) * 1e3,
+                median(gFloor) * 1e3);
     if (m > 2.0) {
         std::printf("the ratio is above 2\n");
         return 1;

@@ -84,7 +84,7 @@ void growMaster(const QString& dir) {
 }
 
 // The same rows read by hand into the texts the list keeps, on a read-only connection.
-int bareRead(const QString& file) {
+std::vector<QStringList> bareRead(const QString& file) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -102,7 +102,7 @@ int bareRead(const QString& file) {
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
-    return int(rows.size());
+    return rows;
 }
 
 double seconds(Clock::time_point since) {
@@ -125,6 +125,19 @@ int main(int argc, char** argv) {
     host::Hospital hospital = host::openHospital(dir.path());
     eclaims::gQueltaUser = hospital.user;
 
+    // Both sides give the same patients in the same order, before anything is timed.
+    {
+        eclaims::frmPatientList& w = eclaims::frmPatientList::instance();
+        w.Load();
+        const std::vector<QStringList> rows = bareRead(dataFile(dir.path()));
+        if (w.grdPatientList->lookupRowCount() != int(rows.size()))
+            fail("the list and the read differ in length");
+        for (int r = 0; r < int(rows.size()); ++r)
+            if (w.grdPatientList->TextMatrix(r + 1, 1) != rows[size_t(r)][0])
+                fail("row " + std::to_string(r + 1) + " differs");
+        eclaims::frmPatientList::release();
+    }
+
     std::vector<double> list, bare;
     int listed = 0, read = 0;
     for (int round = 0; round < kRounds; ++round) {
@@ -138,7 +151,7 @@ int main(int argc, char** argv) {
         };
         const auto readBare = [&] {
             const auto t = Clock::now();
-            read = bareRead(dataFile(dir.path()));
+            read = int(bareRead(dataFile(dir.path())).size());
             bare.push_back(seconds(t));
         };
         if (round % 2) {

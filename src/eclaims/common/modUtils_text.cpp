@@ -68,9 +68,18 @@ QString FormatDashDate(const QString& dateText) {
 
 QString BuildFullName(const QString& first, const QString& middle, const QString& last,
                       const QString& suffix) {
-    QString name = last;
-    if (!suffix.isEmpty()) name += " " + suffix;
-    name += ", " + first + " " + middle;
+    // Made in one piece: long lists build a name per row.
+    QString name;
+    name.reserve(last.size() + suffix.size() + first.size() + middle.size() + 4);
+    name += last;
+    if (!suffix.isEmpty()) {
+        name += u' ';
+        name += suffix;
+    }
+    name += u", ";
+    name += first;
+    name += u' ';
+    name += middle;
     return EscapeQuote(name);
 }
 

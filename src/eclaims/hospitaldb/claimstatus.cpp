@@ -1,6 +1,7 @@
 #include "eclaims/hospitaldb/claimstatus.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 #include "eclaims/common/clsProgramSettings.h"
@@ -17,6 +18,13 @@ using platform::db::Connection;
 using platform::db::DbError;
 
 namespace {
+
+// Open SaveClaimStatusesTogether runs: their write transaction holds every other connection
+// off, so a save needs no unit of its own inside one.
+int& savingTogether() {
+    static int depth = 0;
+    return depth;
+}
 
 std::function<ClaimsInquiryReportFilter()>& inquiryFilter() {
     static std::function<ClaimsInquiryReportFilter()> source;
@@ -58,15 +66,21 @@ void write(const QString& sql, const Params& params) {
 // Stores a detail row unless one holds the same value in every column; test and insert are
 // one statement.
 void insertUnlessSame(const QString& table, const QStringList& columns, const Params& values) {
-    QStringList marks, same;
-    for (const QString& c : columns) {
-        marks << "?";
-        same << c + " = ?";
-    }
-    write(QString("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS "
+    // The statement of a table is the same at every call: an inquiry stores thousands of rows.
+    thread_local QHash<QString, QString> statements;
+    QString& sql = statements[table];
+    if (sql.isEmpty()) {
+        QStringList marks, same;
+        for (const QString& c : columns) {
+            marks << "?";
+            same << c + " = ?";
+        }
+        sql = QString(
+                  "INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS "
                   "(SELECT 1 FROM %1 WHERE %4)")
-              .arg(table, columns.join(", "), marks.join(", "), same.join(" AND ")),
-          values + values);
+                  .arg(table, columns.join(", "), marks.join(", "), same.join(" AND "));
+    }
+    write(sql, values + values);
 }
 
 }  // namespace
@@ -88,8 +102,11 @@ void SaveClaimStatus(const QString& ClaimSeriesLhio, const QString& Status, cons
                      const QString& ClaimDateRefile) {
     ChainedWrite([&] {
         Connection& db = Db();
-        // The test for the series' row and its insert or update run as one unit.
-        Connection::Transaction tx(db);
+        // The test for the series' row and its insert or update run as one unit. Neither
+        // statement leaves anything half done when it fails, so inside a run of saves that
+        // holds the write lock already the unit needs no savepoint.
+        std::optional<Connection::Transaction> tx;
+        if (savingTogether() == 0) tx.emplace(db);
         const QString user = CurrentEmployeeCode();
         const int updated = db.Execute(
             "UPDATE MEDICARE.tbMedElectronicClaimStatus SET Status = ?, AsOf = ?, AsOfTime = ?, "
@@ -102,7 +119,7 @@ void SaveClaimStatus(const QString& ClaimSeriesLhio, const QString& Status, cons
                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
                 {ClaimSeriesLhio, Status, AsOf, AsOfTime, user, ClaimDateReceived,
                  ClaimDateRefile});
-        tx.commit();
+        if (tx) tx->commit();
     });
 }
 
@@ -134,6 +151,25 @@ void SaveClaimPayment(const QString& ClaimSeriesLhio, const QString& ClaimPayeeN
                       "VoucherDate", "CheckNo", "CheckDate", "CheckAmount", "ClaimAmount"},
                      {ClaimSeriesLhio, ClaimPayeeName, TotalClaimAmountPaid, VoucherNo, VoucherDate,
                       CheckNo, CheckDate, CheckAmount, ClaimAmount});
+}
+
+bool SaveClaimStatusesTogether(const std::function<void()>& saves) {
+    std::optional<Connection::Transaction> together;
+    try {
+        together.emplace(Db());
+    } catch (const std::exception&) {
+        saves();
+        return true;
+    }
+    ++savingTogether();
+    try {
+        saves();
+    } catch (...) {
+        --savingTogether();
+        throw;
+    }
+    --savingTogether();
+    return GuardedWrite([&] { together->commit(); });
 }
 
 void DeleteRthReasons(const QString& ClaimSeriesLhio) {

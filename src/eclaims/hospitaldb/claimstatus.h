@@ -59,6 +59,13 @@ void SaveClaimPayment(const QString& ClaimSeriesLhio, const QString& ClaimPayeeN
                       const QString& VoucherDate, const QString& CheckNo, const QString& CheckDate,
                       const QString& CheckAmount, const QString& ClaimAmount);
 
+// Runs `saves` (the status saves above of one inquiry) as they run without it: each save
+// stands or fails on its own, its failure shown and the next one made. Their rows only reach
+// the disk together, in one commit at the end instead of one per row. False when that commit
+// failed (shown): the rows of `saves` are then not kept. When no write can be begun, `saves`
+// runs with each row committed on its own.
+bool SaveClaimStatusesTogether(const std::function<void()>& saves);
+
 // The return-to-hospital reasons of a series, replaced as a whole by the claim details window:
 // delete, then one save per reason.
 void DeleteRthReasons(const QString& ClaimSeriesLhio);

@@ -68,14 +68,26 @@ QString ReadDateText(const platform::db::Recordset& rs, const QString& column) {
     return modUtils::NullToString(DateValue(v), true);
 }
 
-QString DirectDateText(const platform::db::Recordset& rs, const QString& column) {
-    const QVariant v = rs.value(column);
-    if (v.isNull()) (void)rs.text(column);  // fails: NULL cannot be read directly
+namespace {
+
+QString directDateText(const QVariant& v, const QString& column) {
+    // NULL cannot be read directly.
+    if (v.isNull()) throw platform::db::DbError("Invalid use of Null: " + column);
     const QString fast = storedFormText(v);
     if (!fast.isNull()) return fast;
     const QVariant d = DateValue(v);
     if (d.metaType().id() == QMetaType::QDateTime) return modUtils::NullToString(d, false);
     return v.toString();
+}
+
+}  // namespace
+
+QString DirectDateText(const platform::db::Recordset& rs, const QString& column) {
+    return directDateText(rs.value(column), column);
+}
+
+QString DirectDateText(const platform::db::Recordset& rs, int index) {
+    return directDateText(rs.value(index), rs.fieldName(index));
 }
 
 QVariant DateParameter(const QString& text) {

@@ -21,6 +21,9 @@ QVariant DateValue(const QVariant& stored);
 QString ReadDateText(const platform::db::Recordset& rs, const QString& column);
 // A date column read directly as text: as above, but NULL fails the read.
 QString DirectDateText(const platform::db::Recordset& rs, const QString& column);
+// The same for the column at a position of the row set (a long list reads its columns by
+// position, with no name looked up per row).
+QString DirectDateText(const platform::db::Recordset& rs, int index);
 
 // A date text to store in a date column: "" gives NULL; a text that is not a date fails with
 // the server's conversion message.

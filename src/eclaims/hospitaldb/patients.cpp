@@ -52,13 +52,6 @@ QString nextNumber(const QString& table, const QString& column, bool outPatient)
         QString(""));
 }
 
-// A name of the patient master as a person record holds it: grave accents turned back and,
-// while the person's has-suffix flag is set, the trailing suffix removed.
-QString masterName(const QString& stored) {
-    QString name = modUtils::UnescapeQuote(stored);
-    return modUtils::RemoveNameSuffix(name, true);
-}
-
 // The suffix found at the end of the first name, else at the end of the last name.
 QString suffixOf(QString firstName, QString lastName) {
     const QString s = modUtils::SplitNameSuffix(firstName, true);
@@ -131,20 +124,44 @@ QList<PatientInfo> SearchPatientMaster(const QString& LastName, const QString& F
         sql += QString(" AND %1 LIKE ?").arg(c.column);
         params << storedPattern("", c.value, "%");
     }
+    // The columns are read by their place in the statement: a master of many thousand
+    // patients is read with no column name looked up per row.
+    enum {
+        kHospNum,
+        kLastName,
+        kFirstName,
+        kMiddleName,
+        kBirthDate,
+        kSex,
+        kStreet,
+        kBarangay,
+        kZip
+    };
     return LoadList<PatientInfo>(sql, params, [](const Recordset& rs) {
+        const auto direct = [&rs](int column) {
+            const QVariant v = rs.value(column);
+            if (v.isNull()) throw DbError("Invalid use of Null: " + rs.fieldName(column));
+            return v.toString();
+        };
+        const auto text = [&rs](int column) {
+            return modUtils::NullToString(rs.value(column), true);
+        };
         PatientInfo p;
-        p.HospNum = rs.text("HospNum");
-        const QString last = ReadText(rs, "LastName"), first = ReadText(rs, "FirstName");
-        p.Patient.LastName = masterName(last);
-        p.Patient.FirstName = masterName(first);
+        p.HospNum = direct(kHospNum);
+        const QString last = modUtils::UnescapeQuote(text(kLastName));
+        const QString first = modUtils::UnescapeQuote(text(kFirstName));
+        QString name = last;
+        p.Patient.LastName = modUtils::RemoveNameSuffix(name, true);
+        name = first;
+        p.Patient.FirstName = modUtils::RemoveNameSuffix(name, true);
         // The middle name is stored escaped like the other two.
-        p.Patient.MiddleName = modUtils::UnescapeQuote(ReadText(rs, "MiddleName"));
-        p.Patient.Suffix = suffixOf(modUtils::UnescapeQuote(first), modUtils::UnescapeQuote(last));
-        p.Patient.BirthDate = DirectDateText(rs, "BirthDate");
-        p.Patient.Sex = rs.text("Sex");
-        p.Patient.Address.HouseStreet = ReadText(rs, "HouseStreet");
-        p.Patient.Address.Barangay = ReadText(rs, "Barangay");
-        p.Patient.Address.ZipCode = ReadText(rs, "ZipCode");
+        p.Patient.MiddleName = modUtils::UnescapeQuote(text(kMiddleName));
+        p.Patient.Suffix = suffixOf(first, last);
+        p.Patient.BirthDate = DirectDateText(rs, kBirthDate);
+        p.Patient.Sex = direct(kSex);
+        p.Patient.Address.HouseStreet = text(kStreet);
+        p.Patient.Address.Barangay = text(kBarangay);
+        p.Patient.Address.ZipCode = text(kZip);
         return p;
     });
 }

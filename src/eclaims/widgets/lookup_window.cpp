@@ -48,7 +48,7 @@ bool SearchIntoGrid(FlexGrid& grid, const LookupLayout& layout, WaitFrame& frame
         WaitScope wait(frame);
         rows = search();
     }
-    for (const QStringList& row : rows) grid.appendLookupRow(row);
+    grid.appendLookupRows(rows);
     return true;
 }
 

@@ -3,10 +3,47 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/ui/ui.h"
 
 namespace eclaims {
+
+namespace {
+
+// A look-up cell: its text and alignment kept as two plain members, so that filling a long
+// list makes no role list and no variant per cell. Anything set on it later goes the ordinary
+// item's way and reaches the model as before; a new text or alignment replaces the member.
+class LookupCell : public QTableWidgetItem {
+  public:
+    LookupCell(const QString& text, std::optional<Qt::Alignment> align)
+        : text_(text), align_(align.value_or(Qt::Alignment())), ownAlign_(align.has_value()) {}
+
+    QVariant data(int role) const override {
+        if (ownText_ && (role == Qt::DisplayRole || role == Qt::EditRole)) return text_;
+        if (ownAlign_ && role == Qt::TextAlignmentRole) return int(align_);
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant& value) override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            ownText_ = false;
+            text_ = QString();
+        }
+        if (role == Qt::TextAlignmentRole) ownAlign_ = false;
+        QTableWidgetItem::setData(role, value);
+    }
+
+    QTableWidgetItem* clone() const override { return new LookupCell(*this); }
+
+  private:
+    QString text_;
+    Qt::Alignment align_;
+    bool ownText_ = true;
+    bool ownAlign_;
+};
+
+}  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -116,9 +153,20 @@ void FlexGrid::resetLookup(const QString& format, const QList<int>& widthsTwips)
 }
 
 void FlexGrid::appendLookupRow(const QStringList& values) {
+    // The usual case, a blank last row without cells: filled the lean way, in one model change.
+    bool blank = rowCount() >= 1;
+    for (int c = 0; blank && c < columnCount(); ++c) blank = !item(rowCount() - 1, c);
+    if (blank) {
+        appendLookupRows({values});
+        return;
+    }
     const int last = Rows() - 1;
     for (int c = 0; c < values.size(); ++c) setTextMatrix(last, c, values[c]);
     setRows(Rows() + 1);
+}
+
+QTableWidgetItem* FlexGrid::lookupCell(const QString& text, int col) const {
+    return new LookupCell(text, col < align_.size() ? std::optional(align_[col]) : std::nullopt);
 }
 
 void FlexGrid::appendLookupRows(const QList<QStringList>& rows) {
@@ -130,9 +178,7 @@ void FlexGrid::appendLookupRows(const QList<QStringList>& rows) {
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList& values = rows[r];
         for (int c = 0; c < values.size() && c < columnCount(); ++c) {
-            auto* it = new QTableWidgetItem(values[c]);
-            if (c < align_.size()) it->setTextAlignment(align_[c]);
-            setItem(first + r, c, it);
+            setItem(first + r, c, lookupCell(values[c], c));
         }
     }
     viewport()->update();

@@ -59,6 +59,9 @@ class FlexGrid : public QTableWidget {
     void RowColChange();
 
   private:
+    // A new cell of a look-up row, aligned as its column.
+    QTableWidgetItem* lookupCell(const QString& text, int col) const;
+
     QList<Qt::Alignment> align_;
 };
 

@@ -442,32 +442,30 @@ Recordset Connection::OpenClient(const QString& sql, const Params& params) {
     // Values as the Qt driver gives them: whole numbers as qint64, reals as double, text as
     // QString, blobs as QByteArray and NULL as a null QString.
     while (d_->step(st)) {
-        QVariantList row;
-        row.reserve(n);
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(st, i)) {
                 case SQLITE_INTEGER:
-                    row << QVariant(qint64(sqlite3_column_int64(st, i)));
+                    rs.cells_.emplace_back(qint64(sqlite3_column_int64(st, i)));
                     break;
                 case SQLITE_FLOAT:
-                    row << QVariant(sqlite3_column_double(st, i));
+                    rs.cells_.emplace_back(sqlite3_column_double(st, i));
                     break;
                 case SQLITE_BLOB: {
                     const char* b = static_cast<const char*>(sqlite3_column_blob(st, i));
-                    row << QVariant(QByteArray(b, sqlite3_column_bytes(st, i)));
+                    rs.cells_.emplace_back(QByteArray(b, sqlite3_column_bytes(st, i)));
                     break;
                 }
                 case SQLITE_NULL:
-                    row << QVariant(QMetaType::fromType<QString>());
+                    rs.cells_.emplace_back(QMetaType::fromType<QString>());
                     break;
                 default: {
                     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                    row << QVariant(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
+                    rs.cells_.emplace_back(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
                     break;
                 }
             }
         }
-        rs.rows_.push_back(std::move(row));
+        ++rs.rows_;
     }
     d_->release(sql, st);
     return rs;
@@ -674,11 +672,11 @@ Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
 int Recordset::recordCount() const {
-    return stream_ ? -1 : int(rows_.size());
+    return stream_ ? -1 : rows_;
 }
 
 bool Recordset::eof() const {
-    return stream_ ? stream_->atEnd : pos_ >= int(rows_.size());
+    return stream_ ? stream_->atEnd : pos_ >= rows_;
 }
 
 void Recordset::moveNext() {
@@ -686,7 +684,7 @@ void Recordset::moveNext() {
         if (!stream_->atEnd) stream_->fetch();
         return;
     }
-    if (pos_ < int(rows_.size())) ++pos_;
+    if (pos_ < rows_) ++pos_;
 }
 
 void Recordset::moveFirst() {
@@ -706,7 +704,7 @@ QVariant Recordset::value(int i) const {
         throw DbError(
             "Item cannot be found in the collection corresponding to the requested name or "
             "ordinal.");
-    return stream_ ? stream_->row.at(i) : rows_[pos_].at(i);
+    return stream_ ? stream_->row.at(i) : cells_[size_t(pos_) * columns_.size() + size_t(i)];
 }
 
 QVariant Recordset::value(const QString& name) const {

@@ -84,7 +84,9 @@ class Recordset {
     int indexOf(const QString& name) const;
     QStringList columns_;
     QHash<QString, int> index_;  // lower-cased and as-spelled name -> column
-    std::vector<QVariantList> rows_;
+    // A client read's values, row after row in one block (rows_ rows of columns_ each).
+    std::vector<QVariant> cells_;
+    int rows_ = 0;
     int pos_ = 0;
     std::unique_ptr<Stream> stream_;
 };

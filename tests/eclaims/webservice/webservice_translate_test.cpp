@@ -587,12 +587,13 @@ TEST_F(WebServiceEndToEnd, UploadClaimMapStatusAndVoucherArriveAsRecords) {
 
     QStringList seen;
     eclaims::ClaimStatusResult last;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         last = tr::TranslateClaimStatusResponse(ask("GetClaimStatus", {series}));
         ASSERT_EQ(last.Claim.size(), 1);
         seen << last.Claim[0].Status;
     }
-    EXPECT_EQ(seen, (QStringList{"IN PROCESS", "IN PROCESS", "WITH VOUCHER", "WITH CHEQUE"}));
+    EXPECT_EQ(seen, (QStringList{"IN PROCESS", "IN PROCESS", "VOUCHERING", "WITH VOUCHER",
+                                 "WITH CHEQUE"}));
     const eclaims::ClaimPayment& payment = last.Claim[0].Payment;
     ASSERT_EQ(payment.Payee.size(), 2);
     EXPECT_FALSE(payment.Payee[0].CheckNo.isEmpty());

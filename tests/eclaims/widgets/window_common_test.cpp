@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QTest>
 #include <QWidget>
+#include <memory>
 
 #include "eclaims/widgets/window_common.h"
 #include "support/support.h"
@@ -40,6 +43,31 @@ TEST(LookupGrid, HiddenColumnAndCurrentRow) {
     grid.setRow(1);
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(grid.TextMatrix(grid.Row(), 1), "D1");
+}
+
+TEST(LookupGrid, FilledCellsKeepTheirAlignmentAndTakeLaterChanges) {
+    FlexGrid grid;
+    grid.resetLookup("<|>Amount|^Mark", {300, 1500, 600});
+    grid.appendLookupRows({{"1", "10.00", ""}, {"2", "20.00", "X"}});
+    grid.appendLookupRow({"3", "30.00"});
+    ASSERT_EQ(grid.lookupRowCount(), 3);
+    EXPECT_EQ(grid.TextMatrix(3, 1), "30.00");
+    EXPECT_EQ(grid.item(0, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid.item(1, 2)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignVCenter));
+
+    int changes = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    grid.item(1, 2)->setIcon(QIcon(QPixmap(8, 8)));
+    EXPECT_EQ(grid.TextMatrix(2, 2), "X") << "an icon leaves the text";
+    grid.setTextMatrix(2, 1, "25.00");
+    EXPECT_EQ(grid.TextMatrix(2, 1), "25.00");
+    EXPECT_EQ(grid.item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    grid.item(1, 1)->setTextAlignment(Qt::AlignLeft);
+    EXPECT_EQ(grid.item(1, 1)->textAlignment(), int(Qt::AlignLeft));
+    EXPECT_EQ(grid.TextMatrix(2, 1), "25.00");
+    EXPECT_EQ(changes, 3) << "each later change reaches the model";
+    std::unique_ptr<QTableWidgetItem> copy(grid.item(1, 1)->clone());
+    EXPECT_EQ(copy->text(), "25.00");
 }
 
 TEST(WaitFrameConvention, CentresDisablesAndParksAgain) {

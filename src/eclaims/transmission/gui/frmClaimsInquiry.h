@@ -136,6 +136,8 @@ class frmClaimsInquiry : public ModalWindow, public SharedWindow<frmClaimsInquir
   private:
     // Registers the RTH claim series typed in the search key; false when the display stops.
     bool RegisterRthClaimSeries();
+    // One grid row and one count per answered claim of InquiredClaims, each stored when asked.
+    void ShowInquiredClaims(bool store);
     void StoreClaimStatus(const ClaimInfo& claim, const QString& fullName);
     // Hands the report filter to the dump operations, or takes it back.
     void ShareReportFilter(bool share);

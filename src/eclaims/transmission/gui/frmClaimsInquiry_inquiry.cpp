@@ -2,6 +2,10 @@
 // the status-report dump rows, the online check, one status call per claim, then one row and
 // one count per answered claim, each stored under SaveClaimStatusSwitch.
 
+#include <QFontMetrics>
+#include <QHash>
+#include <QHeaderView>
+
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/batches.h"
@@ -20,6 +24,29 @@ namespace db = modLocalDBData;
 namespace {
 
 constexpr int kQuestionAbove = 200;
+
+// The width resizeColumnToContents gives the column: the widest of its cells as the delegate
+// draws them, and its title. Every cell of the list is a plain one-line text in the grid's
+// font, so the delegate is asked only for the texts that come within a few pixels of the
+// widest by the font's measure (one row of each), not for every row.
+int contentsWidth(const FlexGrid& grid, int col) {
+    const QFontMetrics metrics(grid.font());
+    QHash<QString, int> rowOfText;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (const QTableWidgetItem* it = grid.item(r, col)) rowOfText.insert(it->text(), r);
+    QList<std::pair<int, int>> measured;  // advance and row
+    int widest = 0;
+    for (auto it = rowOfText.cbegin(); it != rowOfText.cend(); ++it) {
+        measured.append({metrics.horizontalAdvance(it.key()), it.value()});
+        widest = qMax(widest, measured.last().first);
+    }
+    int hint = 0;
+    for (const auto& [advance, row] : measured)
+        if (advance >= widest - 4)
+            hint = qMax(hint, grid.sizeHintForIndex(grid.model()->index(row, col)).width());
+    if (!measured.isEmpty() && grid.showGrid()) ++hint;
+    return qMax(hint, grid.horizontalHeader()->sectionSizeHint(col));
+}
 
 }  // namespace
 
@@ -91,6 +118,21 @@ void frmClaimsInquiry::InquireClaimStatus() {
 
     // Every answered claim gets its row, also when an earlier one got no answer.
     const bool store = settings.IsProgramSettingExists(SaveClaimStatusSwitch);
+    if (store)
+        db::SaveClaimStatusesTogether([&] { ShowInquiredClaims(true); });
+    else
+        ShowInquiredClaims(false);
+    // A shown column is at least as wide as what it holds, which this platform's font may draw
+    // wider than the designed width.
+    for (int col = 1; col < grdClaimList->Cols(); ++col) {
+        const int designed = grdClaimList->columnWidth(col);
+        if (designed == 0) continue;
+        grdClaimList->setColumnWidth(col, qMax(designed, contentsWidth(*grdClaimList, col)));
+    }
+    grdClaimList->setFocus();
+}
+
+void frmClaimsInquiry::ShowInquiredClaims(bool store) {
     int r = 1;
     for (const ClaimInfo& c : InquiredClaims) {
         if (c.ClaimSeriesLhio.isEmpty()) continue;
@@ -112,15 +154,6 @@ void frmClaimsInquiry::InquireClaimStatus() {
         ++r;
         if (store) StoreClaimStatus(c, fullName);
     }
-    // A shown column is at least as wide as what it holds, which this platform's font may draw
-    // wider than the designed width.
-    for (int col = 1; col < grdClaimList->Cols(); ++col) {
-        const int designed = grdClaimList->columnWidth(col);
-        if (designed == 0) continue;
-        grdClaimList->resizeColumnToContents(col);
-        if (grdClaimList->columnWidth(col) < designed) grdClaimList->setColumnWidth(col, designed);
-    }
-    grdClaimList->setFocus();
 }
 
 void frmClaimsInquiry::StoreClaimStatus(const ClaimInfo& c, const QString&) {

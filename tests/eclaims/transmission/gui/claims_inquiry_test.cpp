@@ -309,6 +309,63 @@ TEST_F(ClaimsInquiry, EachStatusStoresItsRowsAndARepeatStoresNothingNew) {
     }
 }
 
+TEST_F(ClaimsInquiry, AFailingSaveIsShownAndTheOtherRowsAreKept) {
+    turnOn(eclaims::SaveClaimStatusSwitch);
+    ClaimInfo denied = statusOf("310512000001", "DENIED");
+    denied.DenialReasons = {{"LATE"}};
+    ClaimInfo inProcess = statusOf("310512000002", "IN PROCESS");
+    inProcess.Trail = {{"RECEIVED", "05-13-2031"}};
+    for (const ClaimInfo& c : {denied, inProcess}) {
+        transmitted(c.ClaimSeriesLhio, "A" + c.ClaimSeriesLhio.right(1));
+        answers[c.ClaimSeriesLhio] = c;
+    }
+    W& w = open();
+    w.optFilterType[2]->setChecked(true);
+    w.dtpSubmitDate->setDate(testsupport::kSentDay);
+    conn->InjectFailure("tbMedElectronicClaimStatus_Denied", "disk says no");
+    w.cmdDisplay_Click();
+    conn->InjectFailure({});
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_EQ(ui().last().icon, platform::ui::Icon::Critical);
+    EXPECT_TRUE(ui().last().text.contains("disk says no")) << ui().last().text;
+    EXPECT_EQ(gridRows(w), (QStringList{"310512000001|DENIED", "310512000002|IN PROCESS", "|"}));
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus"), 2);
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus_Denied"), 0);
+    EXPECT_EQ(count("MEDICARE.tbMedElectronicClaimStatus_Process"), 1);
+}
+
+TEST_F(ClaimsInquiry, ShownColumnsAreAsWideAsTheirWidestCell) {
+    // More letters is not always wider: the narrow name has the most.
+    const QStringList lastNames{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                                "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", "LI"};
+    for (int i = 0; i < lastNames.size(); ++i) {
+        const QString series = QString("31051200000%1").arg(i + 1);
+        transmitted(series, QString("A%1").arg(i + 1));
+        answers[series] = statusOf(series, i == 0 ? "WITH VOUCHER" : "IN PROCESS");
+        answers[series].Patient.Patient.LastName = lastNames[i];
+        answers[series].ClaimDateRefile = i == 2 ? "A REFILE DATE THAT IS LONG" : "";
+    }
+    W& w = open();
+    testsupport::showActive(w);
+    QList<int> designed;
+    for (int col = 0; col < w.grdClaimList->Cols(); ++col)
+        designed << w.grdClaimList->columnWidth(col);
+    w.optFilterType[2]->setChecked(true);
+    w.dtpSubmitDate->setDate(testsupport::kSentDay);
+    w.cmdDisplay_Click();
+    ASSERT_EQ(w.grdClaimList->Rows(), 5);
+    for (int col = 1; col < w.grdClaimList->Cols(); ++col) {
+        SCOPED_TRACE(col);
+        const int shown = w.grdClaimList->columnWidth(col);
+        if (designed[col] == 0) {
+            EXPECT_EQ(shown, 0);
+            continue;
+        }
+        w.grdClaimList->resizeColumnToContents(col);
+        EXPECT_EQ(shown, qMax(designed[col], w.grdClaimList->columnWidth(col)));
+    }
+}
+
 TEST_F(ClaimsInquiry, WithoutTheSaveSwitchNothingIsStored) {
     transmitted("310512000001", "A1");
     answers["310512000001"] = statusOf("310512000001", "DENIED");
