@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <optional>
+#include <vector>
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
@@ -264,6 +265,95 @@ QString GetLastStatusUpdate() {
     return modUtils::NullToString(QVariant(newest), true);
 }
 
+namespace {
+
+// The counted rows of one read, tallied by status word (exactly as stored: letter case and
+// blanks count), patient kind and stored date text, the groups in the order of their first
+// rows. Each distinct date text is read once; one that is no date keeps its failure, raised by
+// the counts that read it, so that it fails at the row a read of every row would fail at.
+struct CountTally {
+    struct Day {
+        QDate date;
+        QString failure;  // non-null when the stored text is no date
+    };
+    struct Group {
+        int status;
+        int kind;  // 1 in-patient, 0 out-patient, -1 neither (no admission number)
+        int day;
+        qint64 rows = 0;
+        qint64 series = 0;  // rows with a claim series
+    };
+    QStringList statuses;
+    std::vector<Day> days;
+    std::vector<Group> groups;
+};
+
+CountTally tallyCounts(Recordset rs, const QString& dayColumn, bool byDate) {
+    CountTally t;
+    QHash<QString, int> statusAt;
+    QHash<QString, int> dayAt;
+    QHash<qint64, int> groupAt;
+    if (!byDate) t.days.push_back({});  // no date condition: one day that is never read
+    const int statusCol = 0, kindCol = 1, seriesCol = 3;
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString status = rs.value(statusCol).toString();
+        auto s = statusAt.constFind(status);
+        if (s == statusAt.constEnd()) {
+            s = statusAt.insert(status, int(t.statuses.size()));
+            t.statuses << status;
+        }
+        const QVariant k = rs.value(kindCol);
+        const int kind = k.isNull() ? -1 : k.toLongLong() != 0 ? 1 : 0;
+        int day = 0;
+        if (byDate) {
+            const QVariant v = rs.value(dayColumn);
+            const QString key = v.isNull() ? QString() : v.toString();
+            auto d = dayAt.constFind(key);
+            if (d == dayAt.constEnd()) {
+                CountTally::Day read;
+                try {
+                    read.date = ReadStoredDate(rs, dayColumn).date();
+                } catch (const DbError& e) {
+                    read.failure = e.message();
+                }
+                d = dayAt.insert(key, int(t.days.size()));
+                t.days.push_back(read);
+            }
+            day = *d;
+        }
+        const qint64 key = (qint64(*s) << 34) | (qint64(kind + 1) << 32) | qint64(day);
+        auto g = groupAt.constFind(key);
+        if (g == groupAt.constEnd()) {
+            g = groupAt.insert(key, int(t.groups.size()));
+            t.groups.push_back({*s, kind, day});
+        }
+        CountTally::Group& group = t.groups[*g];
+        ++group.rows;
+        if (!rs.value(seriesCol).isNull()) ++group.series;
+    }
+    return t;
+}
+
+// The tallies kept while a SharedClaimStatusRead is alive, by statement and hospital.
+struct SharedTallies {
+    int depth = 0;
+    QHash<QString, CountTally> tallies;
+};
+SharedTallies& sharedTallies() {
+    static SharedTallies shared;
+    return shared;
+}
+
+}  // namespace
+
+SharedClaimStatusRead::SharedClaimStatusRead() {
+    ++sharedTallies().depth;
+}
+
+SharedClaimStatusRead::~SharedClaimStatusRead() {
+    if (--sharedTallies().depth == 0) sharedTallies().tallies.clear();
+}
+
 ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& PatientType,
                                        const QString& DateValue, const QStringList& Filters,
                                        bool TotalOnly, const QString& DateBasis) {
@@ -286,7 +376,7 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
             if (DateBasis == "DCR") column = "D.DcrDate";
             const bool byDate =
                 !column.isEmpty() && (Period == "D" || Period == "M" || Period == "Y");
-            const QString dayColumn = column.mid(2);
+            const QString dayColumn = byDate ? column.mid(2) : QString("Day");
             const QDate wanted = byDate ? ParameterDay(DateValue) : QDate();
             // The confinement data and the patient row (one per admission) are joined only
             // when a condition reads them.
@@ -295,36 +385,47 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
                 joins << "LEFT JOIN MEDICARE.tbMedConfinementInfo C ON C.IdNum = A.IdNum";
             if (byDate && DateBasis == "DCR")
                 joins << "LEFT JOIN MEDICARE.tbMedPatient D ON D.IdNum = A.IdNum";
-            if (PatientType == "I") where << IsDigitsSql("A.IdNum");
-            if (PatientType == "O") where << "NOT " + IsDigitsSql("A.IdNum");
 
-            // The date condition is read here: the date columns hold the layouts the hospital
-            // and the insurer wrote, which a comparison of statement text would miss.
-            Recordset rs = Db().OpenClient(
-                QString("SELECT A.ClaimSeriesLhio AS ClaimSeriesLhio, B.Status AS Status, "
-                        "%1 AS %3 "
-                        "FROM MEDICARE.tbMedElectronicClaims A "
-                        "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
-                        "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %2")
-                    .arg(byDate ? column : QString("NULL"), where.join(" AND "),
-                         byDate ? dayColumn : QString("Day"), joins.join(' ')),
-                params);
+            // One read serves every patient type (its kind is read with each row) and every
+            // day; the date condition is read here, since the date columns hold the layouts
+            // the hospital and the insurer wrote, which a comparison of statement text would
+            // miss.
+            const QString sql = QString(
+                                    "SELECT B.Status AS Status, %1 AS Kind, %2 AS %3, "
+                                    "A.ClaimSeriesLhio AS ClaimSeriesLhio "
+                                    "FROM MEDICARE.tbMedElectronicClaims A "
+                                    "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
+                                    "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %5")
+                                    .arg(IsDigitsSql("A.IdNum"), byDate ? column : QString("NULL"),
+                                         dayColumn, joins.join(' '), where.join(" AND "));
+            CountTally fresh;
+            const CountTally* tally = &fresh;
+            if (SharedTallies& shared = sharedTallies(); shared.depth > 0) {
+                const QString key = sql + '\n' + prefix;
+                auto it = shared.tallies.find(key);
+                if (it == shared.tallies.end())
+                    it = shared.tallies.insert(
+                        key, tallyCounts(Db().OpenClient(sql, params), dayColumn, byDate));
+                tally = &*it;
+            } else {
+                fresh = tallyCounts(Db().OpenClient(sql, params), dayColumn, byDate);
+            }
+
             qint64 total = 0;
-            QHash<QString, qint64> byStatus;
-            RepeatedReads reads;
-            for (; !rs.eof(); rs.moveNext()) {
+            QList<qint64> byStatus(tally->statuses.size(), 0);
+            for (const CountTally::Group& g : tally->groups) {
+                if (PatientType == "I" && g.kind != 1) continue;
+                if (PatientType == "O" && g.kind != 0) continue;
                 if (byDate) {
-                    const QDate day = reads.day(rs, dayColumn);
+                    const CountTally::Day& d = tally->days[g.day];
+                    if (!d.failure.isNull()) throw DbError(d.failure);
+                    const QDate day = d.date;
                     if (!day.isValid() || day.year() != wanted.year()) continue;
                     if (Period != "Y" && day.month() != wanted.month()) continue;
                     if (Period == "D" && day.day() != wanted.day()) continue;
                 }
-                if (TotalOnly) {
-                    if (!rs.isNull("ClaimSeriesLhio")) ++total;
-                } else {
-                    // The status words compare exactly, letter case and blanks included.
-                    ++byStatus[rs.text("Status")];
-                }
+                total += g.series;
+                byStatus[g.status] += g.rows;
             }
             if (TotalOnly) {
                 counts.InProcess = QString::number(total);
@@ -338,8 +439,8 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
                 {"WITH VOUCHER", &counts.WithVoucher},
                 {"WITH CHEQUE", &counts.WithCheque}};
             for (const auto& [word, field] : fields)
-                if (const auto n = byStatus.value(QString(word)); n > 0)
-                    *field = QString::number(n);
+                if (const int at = tally->statuses.indexOf(QString(word)); at >= 0)
+                    if (const qint64 n = byStatus[at]; n > 0) *field = QString::number(n);
             return counts;
         },
         failed);

@@ -101,5 +101,16 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
                                        const QString& DateValue, const QStringList& Filters,
                                        bool TotalOnly, const QString& DateBasis);
 
+// While one is alive, the counts above read the claims once for each date basis and filters
+// and answer every patient type, day and total from that one read (a refresh asks for the
+// counts by status and then for the in-patient and out-patient totals of the same rows).
+class SharedClaimStatusRead {
+  public:
+    SharedClaimStatusRead();
+    ~SharedClaimStatusRead();
+    SharedClaimStatusRead(const SharedClaimStatusRead&) = delete;
+    SharedClaimStatusRead& operator=(const SharedClaimStatusRead&) = delete;
+};
+
 }  // namespace modLocalDBData
 }  // namespace eclaims

@@ -288,4 +288,62 @@ TEST_F(DashboardCounts, DatesInAnyStoredLayoutCountAndAnUnreadableOneIsReported)
     EXPECT_TRUE(failures()[0].contains("the fifth")) << failures()[0].toStdString();
 }
 
+TEST_F(DashboardCounts, CountsAskedInOneSharedReadAreThoseOfSeparateReads) {
+    claim("90001", "IN PROCESS", "03-02-2026", QDate(2026, 2, 27), true, false);
+    claim("90002", "RETURN", "03-20-2026", QDate(2026, 3, 18), true, true);
+    claim("90003", "RETURN", "04-01-2026", QDate(2026, 3, 31));
+    claim("9004B", "IN PROCESS", "03-02-2026", QDate(2026, 3, 2));
+    claim("9005B", "ON HOLD", "03-21-2026", QDate(2026, 3, 2));
+    // No admission number stored: neither patient type.
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedElectronicClaims (IdNum, ClaimSeriesLhio, "
+        "TransmissionControlNumber, TransmissionDate) VALUES (NULL, 'SX', '012345-1', "
+        "'03-02-2026')");
+    db::SaveClaimStatus("SX", "DENIED", "03-01-2026", "08:00:00", "", "");
+    const struct {
+        const char *period, *type, *day, *basis;
+        QStringList filters;
+        bool totalOnly;
+    } asks[] = {
+        {"M", "", "03/15/2026", "TRD", {"0", "0"}, false},
+        {"M", "I", "03/15/2026", "TRD", {"0", "0"}, true},
+        {"M", "O", "03/15/2026", "TRD", {"0", "0"}, true},
+        {"M", "", "03/15/2026", "TRD", {"0", "0"}, true},
+        {"D", "I", "03/02/2026", "TRD", {"0", "0"}, false},
+        {"M", "", "03/15/2026", "DCR", {"0", "0"}, false},
+        {"Y", "O", "01/01/2026", "DCR", {"0", "0"}, true},
+        {"", "", "", "TRD", {"1", "0"}, false},
+        {"", "I", "", "TRD", {"1", "1"}, true},
+    };
+    QList<QStringList> separate;
+    for (const auto& a : asks)
+        separate << fields(
+            db::GetClaimStatusCounts(a.period, a.type, a.day, a.filters, a.totalOnly, a.basis));
+    {
+        const db::SharedClaimStatusRead shared;
+        for (int i = 0; i < int(std::size(asks)); ++i) {
+            const auto& a = asks[i];
+            EXPECT_EQ(fields(db::GetClaimStatusCounts(a.period, a.type, a.day, a.filters,
+                                                      a.totalOnly, a.basis)),
+                      separate[i])
+                << i;
+        }
+    }
+    EXPECT_EQ(separate[1][0], "2");
+    EXPECT_EQ(separate[2][0], "2");
+    EXPECT_EQ(separate[3][0], "5");
+    EXPECT_FALSE(ui().anyShown());
+
+    // An unreadable date of an out-patient fails only the counts that read it.
+    claim("9006B", "RETURN", "the sixth");
+    const db::SharedClaimStatusRead shared;
+    EXPECT_EQ(db::GetClaimStatusCounts("Y", "I", "01/01/2026", {"0", "0"}, true, "TRD").InProcess,
+              "3");
+    EXPECT_FALSE(ui().anyShown());
+    EXPECT_EQ(db::GetClaimStatusCounts("Y", "O", "01/01/2026", {"0", "0"}, true, "TRD").InProcess,
+              "");
+    ASSERT_EQ(failures().size(), 1);
+    EXPECT_TRUE(failures()[0].contains("the sixth")) << failures()[0].toStdString();
+}
+
 }  // namespace

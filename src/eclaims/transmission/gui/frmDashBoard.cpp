@@ -205,6 +205,8 @@ void frmDashBoard::HideWaitFrame() {
 
 void frmDashBoard::LoadClaimCounts() {
     try {
+        // The counts by status and the two totals below are of the same rows: read once.
+        const db::SharedClaimStatusRead shared;
         lblSync->setText(db::GetLastStatusUpdate());
         const QString day = DisplayDate().toString("MM/dd/yyyy");
         StatusCounts =
