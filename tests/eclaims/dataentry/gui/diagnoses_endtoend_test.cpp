@@ -11,6 +11,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/dataentry/gui/frmDataEntry.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/startup_fixture.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
@@ -35,10 +36,7 @@ struct DiagnosisLookupEndToEnd : testsupport::StartupFixture {
         host::registerProcedures(*conn);
         components::registerStandardComponents();
         server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
         // The header asks the host's claim-data object first.

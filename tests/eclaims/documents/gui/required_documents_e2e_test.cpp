@@ -20,6 +20,7 @@
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
 #include "eclaims/hospitaldb/transmissions.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "host/app/insurer_link.h"
@@ -42,10 +43,7 @@ struct RequiredDocumentsEndToEnd : testsupport::HospitalFixtureOver<testsupport:
         HospitalFixtureOver::SetUp();
         components::registerStandardComponents();
         server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gPatientFilesDb = "Patient_Files";
         eclaims::gPatientDocsTable = "tbPatientEClaimsDocs";
         components::makeSelfSignedCertificate(

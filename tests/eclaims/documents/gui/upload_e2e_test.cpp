@@ -18,6 +18,7 @@
 #include "eclaims/hospitaldb/patientfiles.h"
 #include "eclaims/hospitaldb/schema_setup.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/startup_fixture.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
@@ -46,10 +47,7 @@ struct UploadEndToEnd : testsupport::StartupFixture {
         host::registerProcedures(*conn);  // the document generators read through them
         components::registerStandardComponents();
         server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gPatientFilesDb = "Patient_Files";
         eclaims::gPatientDocsTable = "tbPatientEClaimsDocs";
         eclaims::gCf4RequiredFrom = QDate(2020, 1, 1);

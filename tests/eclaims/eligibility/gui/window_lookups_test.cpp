@@ -3,6 +3,7 @@
 
 #include "components/components.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/startup_fixture.h"
 #include "eligibility_fixture.h"
 #include "host/app/insurer_link.h"
@@ -178,10 +179,7 @@ struct EligibilityPinOnline : testsupport::StartupFixture {
         StartupFixture::SetUp();
         components::registerStandardComponents();
         server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
     }

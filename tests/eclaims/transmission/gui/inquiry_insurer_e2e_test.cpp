@@ -8,6 +8,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/transmission/gui/frmClaimDetails.h"
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
 #include "eclaims/widgets/window_common.h"
@@ -34,10 +35,7 @@ struct InquiryAgainstInsurer : testsupport::HospitalFixtureOver<testsupport::Hos
         HospitalFixtureOver::SetUp();
         components::registerStandardComponents();
         server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         for (const char* t : {"", "_Process", "_Return", "_Denied", "_Payment"})
             conn->Execute(QString("DELETE FROM MEDICARE.tbMedElectronicClaimStatus") + t);
         conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsRthReasons");

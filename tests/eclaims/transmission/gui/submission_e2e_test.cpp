@@ -11,6 +11,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
@@ -38,10 +39,7 @@ struct SubmissionEndToEnd : testsupport::HospitalFixtureOver<testsupport::HostHo
         insurer::ServiceOptions options;
         options.unreadyMapAsks = unreadyMapAsks;
         server = testsupport::startInsurer(sandbox.root() + "/insurer", options);
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gMedicareType = hospital.memberTypes;
         eclaims::InstallClaimDocumentBuilder();
         platform::os::setClock(QDateTime(kDay, QTime(10, 0)));

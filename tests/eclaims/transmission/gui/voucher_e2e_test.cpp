@@ -10,6 +10,7 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/window_registry.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/startup_fixture.h"
 #include "eclaims/transmission/gui/frmVoucherCharges.h"
 #include "eclaims/transmission/gui/frmVoucherDetails.h"
@@ -33,10 +34,7 @@ struct VoucherEndToEnd : testsupport::StartupFixture {
         StartupFixture::SetUp();
         components::registerStandardComponents();
         server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
         eclaims::InstallTransmissionWindows();

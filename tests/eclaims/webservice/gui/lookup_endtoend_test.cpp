@@ -7,6 +7,7 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/hospitaldb/settings.h"
+#include "eclaims/insurer_startup.h"
 #include "eclaims/startup_fixture.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
@@ -31,10 +32,7 @@ struct LookupEndToEnd : testsupport::StartupFixture {
         StartupFixture::SetUp();
         components::registerStandardComponents();
         server = testsupport::startInsurer(sandbox.root() + "/insurer");
-        host::pointAtInsurer(*conn, sandbox.componentFolder(), testsupport::insurerBase(*server));
-        eclaims::gEClaimsSettings = eclaims::modLocalDBData::LoadEClaimsSettings("HOSPITAL");
-        eclaims::gServiceCredentials = eclaims::modLocalDBData::GetServiceCredentials();
-        eclaims::gGatewayEndpoint = server->endpointAddress();
+        testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
     }
