@@ -141,6 +141,10 @@ class frmElectronicClaimSubmission : public ModalWindow,
     void setMark(int row, Mark mark);
     // Writes txtReceipt.
     void setReceiptText(const QString& text);
+    // The selected claim's (or in batch mode the selected transmittal's) claim document, or
+    // with exportFile its migration file, generated under the wait frame; path is where it was
+    // written. False with no claim row selected or when the generation gave nothing.
+    bool GenerateSelected(bool exportFile, QString& path);
     // The mapping of one claim row to its series: the transmitted-claim row stored or
     // updated; false when the store was refused.
     bool StoreMappedSeries(const QString& IdNum, const QString& series);

@@ -14,40 +14,33 @@
 
 namespace eclaims {
 
-void frmElectronicClaimSubmission::cmdGenerate_Click() {
+bool frmElectronicClaimSubmission::GenerateSelected(bool exportFile, QString& path) {
     const QString idNum = grdClaimList->TextMatrix(grdClaimList->Row(), kAdmission);
     const QString transmittal = grdBatchList->TextMatrix(grdBatchList->Row(), 1);
-    if (idNum.isEmpty()) return;
+    if (idNum.isEmpty()) return false;
+    WaitScope wait(*fraWait);
+    const auto builder = NewClaimDocumentBuilder();
+    builder->setIsXmlForPreview(true);
+    const qint16 memberType = qint16(MemberTypeCode());
     QString text;
+    if (exportFile)
+        text = IsBatchMode() ? builder->GenerateExportXmlByTransmittal(transmittal, memberType)
+                             : builder->GenerateExportXmlByClaim(idNum);
+    else
+        text = IsBatchMode() ? builder->GenerateEClaimsXmlByTransmittal(transmittal, memberType)
+                             : builder->GenerateEClaimsXmlByClaim(idNum);
+    path = builder->filePath();
+    return !text.isEmpty();
+}
+
+void frmElectronicClaimSubmission::cmdGenerate_Click() {
     QString path;
-    {
-        WaitScope wait(*fraWait);
-        const auto builder = NewClaimDocumentBuilder();
-        builder->setIsXmlForPreview(true);
-        text = IsBatchMode()
-                   ? builder->GenerateEClaimsXmlByTransmittal(transmittal, qint16(MemberTypeCode()))
-                   : builder->GenerateEClaimsXmlByClaim(idNum);
-        path = builder->filePath();
-    }
-    if (!text.isEmpty()) platform::os::openWithDesktop(path);
+    if (GenerateSelected(false, path)) platform::os::openWithDesktop(path);
 }
 
 void frmElectronicClaimSubmission::cmdMigrate_Click() {
-    const QString idNum = grdClaimList->TextMatrix(grdClaimList->Row(), kAdmission);
-    const QString transmittal = grdBatchList->TextMatrix(grdBatchList->Row(), 1);
-    if (idNum.isEmpty()) return;
-    QString text;
     QString path;
-    {
-        WaitScope wait(*fraWait);
-        const auto builder = NewClaimDocumentBuilder();
-        builder->setIsXmlForPreview(true);
-        text = IsBatchMode()
-                   ? builder->GenerateExportXmlByTransmittal(transmittal, qint16(MemberTypeCode()))
-                   : builder->GenerateExportXmlByClaim(idNum);
-        path = builder->filePath();
-    }
-    if (text.isEmpty()) return;
+    if (!GenerateSelected(true, path)) return;
     platform::ui::information("Exported successfully!\r\nSaved to: " + path, "export Complete");
     platform::os::openWithDesktop(QFileInfo(path).absolutePath());
 }
