@@ -599,7 +599,7 @@ class Floor {
 };
 
 struct Result {
-    double module = 0, floor = 0, median = 0, low = 0, high = 0;
+    bench::PairedRuns runs;
     qsizetype bytes = 0;
 } gResult;
 
@@ -619,11 +619,7 @@ void Cf4Document(benchmark::State& state) {
 
     const bench::PairedRuns runs = bench::RunInterleaved(
         state, [&] { return throughModule(); }, [&] { return floor.run(); });
-    gResult.module = runs.module;
-    gResult.floor = runs.floor;
-    gResult.median = runs.median;
-    gResult.low = runs.low;
-    gResult.high = runs.high;
+    gResult.runs = runs;
     gResult.bytes = expected.size();
     platform::os::setClock(QDateTime());
     eclaims::gServiceFacade.reset();
@@ -638,14 +634,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const bool within = gResult.median <= kTarget;
     std::printf(
-        "\nCF4 document of %d medicines, %d profiles and %d laboratory results (%lld bytes):\n"
-        "  module %.1f ms, floor %.1f ms; module / floor: median %.2f (min %.2f, max %.2f)\n"
-        "  target: at most %.1f times the floor: %s\n",
-        kMedicines, kProfiles, kLabResults, static_cast<long long>(gResult.bytes),
-        gResult.module * 1000, gResult.floor * 1000, gResult.median, gResult.low, gResult.high,
-        kTarget, within ? "met" : "NOT met");
+        "\nCF4 document of %d medicines, %d profiles and %d laboratory results (%lld bytes):\n",
+        kMedicines, kProfiles, kLabResults, static_cast<long long>(gResult.bytes));
+    bench::PrintPairs(gResult.runs, kTarget);
     benchmark::Shutdown();
     return 0;
 }

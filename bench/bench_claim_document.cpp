@@ -486,7 +486,7 @@ class Floor {
 };
 
 struct Result {
-    double module = 0, floor = 0, median = 0, low = 0, high = 0;
+    bench::PairedRuns runs;
     size_t statements = 0;
     qsizetype bytes = 0;
 } gResult;
@@ -512,11 +512,7 @@ void ClaimDocument(benchmark::State& state) {
 
     const bench::PairedRuns runs = bench::RunInterleaved(
         state, [&] { return throughModule(w); }, [&] { return floor.run(); });
-    gResult.module = runs.module;
-    gResult.floor = runs.floor;
-    gResult.median = runs.median;
-    gResult.low = runs.low;
-    gResult.high = runs.high;
+    gResult.runs = runs;
     gResult.statements = floor.statements();
     gResult.bytes = expected.file.size();
     eclaims::gQueltaUser.reset();
@@ -531,13 +527,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf(
-        "\nPreview document of %d claims (%lld bytes; %zu statements run, %zu distinct):\n"
-        "  module %.1f ms, floor %.1f ms; module / floor: median %.2f (min %.2f, max %.2f)\n"
-        "  target: at most %.1f times the floor: %s\n",
-        kClaims, static_cast<long long>(gResult.bytes), gTrace.size(), gResult.statements,
-        gResult.module * 1e3, gResult.floor * 1e3, gResult.median, gResult.low, gResult.high,
-        kTarget, gResult.median <= kTarget ? "met" : "NOT met");
+    std::printf("\nPreview document of %d claims (%lld bytes; %zu statements run, %zu distinct):\n",
+                kClaims, static_cast<long long>(gResult.bytes), gTrace.size(), gResult.statements);
+    bench::PrintPairs(gResult.runs, kTarget);
     benchmark::Shutdown();
     return 0;
 }

@@ -270,7 +270,7 @@ class Floor {
 };
 
 struct Result {
-    double module = 0, floor = 0, median = 0, low = 0, high = 0;
+    bench::PairedRuns runs;
     qsizetype bytes = 0;
 } gResult;
 
@@ -287,11 +287,7 @@ void EsoaDocument(benchmark::State& state) {
 
     const bench::PairedRuns runs = bench::RunInterleaved(
         state, [&] { return throughModule(); }, [&] { return floor.run(); });
-    gResult.module = runs.module;
-    gResult.floor = runs.floor;
-    gResult.median = runs.median;
-    gResult.low = runs.low;
-    gResult.high = runs.high;
+    gResult.runs = runs;
     gResult.bytes = expected.size();
     platform::os::setClock(QDateTime());
     eclaims::gServiceFacade.reset();
@@ -306,13 +302,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const bool within = gResult.median <= kTarget;
-    std::printf(
-        "\nStatement of account of %d itemized items (%lld bytes):\n"
-        "  module %.1f ms, floor %.1f ms; module / floor: median %.2f (min %.2f, max %.2f)\n"
-        "  target: at most %.1f times the floor: %s\n",
-        kItems, static_cast<long long>(gResult.bytes), gResult.module * 1000, gResult.floor * 1000,
-        gResult.median, gResult.low, gResult.high, kTarget, within ? "met" : "NOT met");
+    std::printf("\nStatement of account of %d itemized items (%lld bytes):\n", kItems,
+                static_cast<long long>(gResult.bytes));
+    bench::PrintPairs(gResult.runs, kTarget);
     benchmark::Shutdown();
     return 0;
 }

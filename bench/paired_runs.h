@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <vector>
 
 namespace bench {
@@ -53,6 +54,16 @@ PairedRuns RunInterleaved(benchmark::State& state, Module&& module, Floor&& floo
     r.high = *std::max_element(ratios.begin(), ratios.end());
     state.counters["ratio"] = r.median;
     return r;
+}
+
+// The two lines every document benchmark ends with: both medians, the ratio's median and spread,
+// and whether the median is within the target.
+inline void PrintPairs(const PairedRuns& r, double target) {
+    std::printf(
+        "  module %.1f ms, floor %.1f ms; module / floor: median %.2f (min %.2f, max %.2f)\n"
+        "  target: at most %.1f times the floor: %s\n",
+        r.module * 1e3, r.floor * 1e3, r.median, r.low, r.high, target,
+        r.median <= target ? "met" : "NOT met");
 }
 
 }  // namespace bench
