@@ -130,20 +130,7 @@ void eClaimsXMLMigrate::WriteDocuments(platform::xml::Element claim) {
         modLocalDBData::GetAdmissionDocumentsForMigration(idNum_, failure);
     if (!failure.isEmpty()) throw ClaimWriterError(failure);
 
-    // Once the list is read, a failing entry is left incomplete and the next one is written.
-    if (records.isEmpty()) {
-        try {
-            WriteDefaultDocument(documents);
-        } catch (...) {
-        }
-        return;
-    }
-    for (const SupportingDocumentRecord& record : records) {
-        try {
-            WriteDocument(documents, record);
-        } catch (...) {
-        }
-    }
+    WriteDocumentEntries(documents, records);
 }
 
 void eClaimsXMLMigrate::WriteDocument(platform::xml::Element parent,

@@ -67,6 +67,10 @@ class eClaimsXml {
     virtual void WriteDocument(platform::xml::Element parent,
                                const SupportingDocumentRecord& record);
     virtual void WriteDefaultDocument(platform::xml::Element parent);
+    // One entry per record through WriteDocument, or the default entry when there is none. A
+    // failing entry stays as far as it was written and the next one is written.
+    void WriteDocumentEntries(platform::xml::Element parent,
+                              const QList<SupportingDocumentRecord>& records);
     void WriteCf3Old(platform::xml::Element cf3);
 
   protected:

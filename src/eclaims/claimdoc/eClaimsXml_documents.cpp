@@ -14,17 +14,21 @@ void eClaimsXml::WriteDocuments(platform::xml::Element claim) {
         modLocalDBData::GetSupportingDocuments(idNum_, false, false, QString(), failure);
     if (!failure.isEmpty()) throw ClaimWriterError(failure);
 
-    // Once the records are read, a failing entry is left out and the list goes on.
+    WriteDocumentEntries(documents, records);
+}
+
+void eClaimsXml::WriteDocumentEntries(platform::xml::Element parent,
+                                      const QList<SupportingDocumentRecord>& records) {
     if (records.isEmpty()) {
         try {
-            WriteDefaultDocument(documents);
+            WriteDefaultDocument(parent);
         } catch (...) {
         }
         return;
     }
     for (const SupportingDocumentRecord& record : records) {
         try {
-            WriteDocument(documents, record);
+            WriteDocument(parent, record);
         } catch (...) {
         }
     }
