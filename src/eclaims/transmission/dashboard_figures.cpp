@@ -80,6 +80,19 @@ ShareColour DashboardShareColour(int column, const std::array<qint64, kDashboard
     return ShareColour::ButtonText;
 }
 
+DashboardAxisScale DashboardAxis(qint64 highest) {
+    DashboardAxisScale scale;
+    if (highest <= 1) return scale;
+    static constexpr qint64 kFactors[] = {1, 2, 5};
+    for (qint64 decade = 1;; decade *= 10) {
+        for (qint64 f : kFactors) {
+            const qint64 step = f * decade;
+            const qint64 steps = (highest + step - 1) / step;
+            if (steps <= 10) return {steps * step, step};
+        }
+    }
+}
+
 QString DashboardPeriodLine(const QString& period, const QDate& day) {
     if (period == "D") return "DAY (" + day.toString("MM/dd/yyyy") + ")";
     if (period == "M") return "MONTH (" + day.toString("MM/yyyy") + ")";

@@ -48,6 +48,15 @@ QString DashboardShareText(qint64 part, qint64 whole);
 enum class ShareColour { ButtonText, Red, Green };
 ShareColour DashboardShareColour(int column, const std::array<qint64, kDashboardColumns>& counts);
 
+// The value axis of the chart: counts are whole numbers, so its ticks are too. The step is the
+// smallest of 1, 2, 5, 10, 20, 50, ... that needs at most ten steps to reach the highest count,
+// and the top is the highest count rounded up to a whole step (1 when every count is 0).
+struct DashboardAxisScale {
+    qint64 top = 1;
+    qint64 step = 1;
+};
+DashboardAxisScale DashboardAxis(qint64 highest);
+
 // The period line: "DAY (MM/DD/YYYY)", "MONTH (MM/YYYY)", "YEAR (YYYY)", or "ALL" for any
 // other period.
 QString DashboardPeriodLine(const QString& period, const QDate& day);

@@ -131,4 +131,29 @@ TEST(DashboardFigures, AStatusReportGetsItsFileAndTwelveValuesInOrder) {
     }
 }
 
+TEST(DashboardAxis, TicksAreWholeCountsAndAtMostTenSteps) {
+    const struct {
+        qint64 highest, top, step;
+    } cases[] = {
+        {0, 1, 1},
+        {1, 1, 1},
+        {3, 3, 1},
+        {10, 10, 1},
+        {11, 12, 2},
+        {12, 12, 2},
+        {21, 25, 5},
+        {51, 60, 10},
+        {99, 100, 10},
+        {101, 120, 20},
+        {999, 1000, 100},
+        {100000, 100000, 10000},
+        {1234567, 1400000, 200000},
+    };
+    for (const auto& c : cases) {
+        const DashboardAxisScale s = DashboardAxis(c.highest);
+        EXPECT_EQ(s.top, c.top) << c.highest;
+        EXPECT_EQ(s.step, c.step) << c.highest;
+    }
+}
+
 }  // namespace

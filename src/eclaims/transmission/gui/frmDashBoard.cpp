@@ -296,8 +296,13 @@ void frmDashBoard::DrawClaimChart() {
     auto* values = new QValueAxis();
     values->setTitleText("Total Claims");
     values->setLabelFormat("%d");
-    values->setRange(0, double(std::max<qint64>(highest, 1)));
-    values->applyNiceNumbers();
+    // Ticks at whole counts only: nice numbers of a small range fall between them, and "%d" then
+    // writes 0.2, 0.4, ... as 0.
+    const DashboardAxisScale scale = DashboardAxis(highest);
+    values->setRange(0, double(scale.top));
+    values->setTickType(QValueAxis::TicksDynamic);
+    values->setTickAnchor(0);
+    values->setTickInterval(double(scale.step));
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
     chart->legend()->setVisible(true);

@@ -110,6 +110,13 @@ TEST_F(Dashboard, FiguresSharesColoursAndChartFollowTheStoredStatuses) {
     const auto valueAxes = w.dashBoardChart->chart()->axes(Qt::Vertical);
     ASSERT_EQ(valueAxes.size(), 1);
     EXPECT_EQ(valueAxes.first()->titleText(), "Total Claims");
+    // The highest count is 12: whole-number ticks 0, 2, ..., 12, never 0.2 written as "0".
+    const auto* axis = qobject_cast<QValueAxis*>(valueAxes.first());
+    ASSERT_NE(axis, nullptr);
+    EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(axis->tickAnchor(), 0.0);
+    EXPECT_EQ(axis->tickInterval(), 2.0);
+    EXPECT_EQ(axis->max(), 12.0);
     testsupport::saveScreenshot(&w, "dashboard");
 
     // A tie leaves every share in the button colour; a larger WITH CHEQUE count is green.
