@@ -88,7 +88,10 @@ int main(int argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(false);
         window.show();
         // Launched into the claims module, as the hospital's billing office uses the host.
-        QTimer::singleShot(0, window.actOpenModule, &QAction::trigger);
+        QTimer::singleShot(0, &window, [&job, &window] {
+            window.actOpenModule->trigger();
+            job.listBusiestDay();
+        });
         return app.exec();
     } catch (const std::exception& e) {
         err << "eclaims-host: " << QString::fromUtf8(e.what()) << "\n";

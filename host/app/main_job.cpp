@@ -1,5 +1,6 @@
 #include "host/app/main_job.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -153,6 +154,20 @@ QString MainJob::insurerAddress() const {
 HostWindow& MainJob::window() {
     if (!window_) window_ = std::make_unique<HostWindow>(*this);
     return *window_;
+}
+
+int MainJob::listBusiestDay() {
+    // The opener lets go of the window once it is shown, so it is found among the open ones.
+    eclaims::frmEClaims* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<eclaims::frmEClaims*>(top); w && w->isVisible() && w->isLoaded())
+            shown = w;
+    if (!shown) return 0;
+    const QDate day = busiestAdmissionDay(*hospital_.connection);
+    if (!day.isValid()) return 0;
+    shown->dtpAdmitted->setDate(day);
+    shown->LoadPatientList();
+    return shown->grdPatientList->lookupRowCount();
 }
 
 MainJob::Rendering MainJob::renderMainWindow(const QString& pngFile) {

@@ -71,6 +71,10 @@ class MainJob {
         int admissionsListed = 0;  // the rows of the patient list in the picture
     };
     Rendering renderMainWindow(const QString& pngFile);
+    // The sample's admissions lie in the past: an open main window lists the busiest admission
+    // day of the sample rather than today's empty list. Returns the rows listed (0 when no main
+    // window is open or the sample has no admissions).
+    int listBusiestDay();
 
     eclaims::clsEClaims& module() { return *module_; }
     const Hospital& hospital() const { return hospital_; }

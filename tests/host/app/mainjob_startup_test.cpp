@@ -1,6 +1,7 @@
 // The main job's start-up: the component folder's files, the stand-in insurer on a free
 // loopback port with the hospital and the gateway pointed at it, and the module started.
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -10,8 +11,11 @@
 #include "eclaims/common/deployment_settings.h"
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/shell/clsEClaims.h"
+#include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/online_check.h"
+#include "eclaims/widgets/window_common.h"
+#include "host/app/host_window.h"
 #include "host/app/mainjob_fixture.h"
 #include "platform/db/db.h"
 #include "platform/os/os.h"
@@ -114,6 +118,22 @@ TEST_F(MainJobStartup, TheMainWindowPictureListsTheBusiestDaysAdmissions) {
     EXPECT_GT(r.admissionsListed, 1);
     EXPECT_FALSE(eclaims::frmEClaims::exists());
     expectAWindowPicture(file);
+}
+
+TEST_F(MainJobStartup, TheOpenedMainWindowListsTheBusiestDayOfTheSampleNotTodaysEmptyList) {
+    startJob();
+    EXPECT_EQ(job->listBusiestDay(), 0);  // no main window open yet
+    job->window().actOpenModule->trigger();
+    eclaims::frmEClaims* w = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<eclaims::frmEClaims*>(top); m && m->isVisible()) w = m;
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->grdPatientList->lookupRowCount(), 0);  // the sample has no admission today
+    EXPECT_GT(job->listBusiestDay(), 1);
+    EXPECT_EQ(w->dtpAdmitted->date(), host::busiestAdmissionDay(*job->hospital().connection));
+    EXPECT_GT(w->grdPatientList->lookupRowCount(), 1);
+    w->hide();
+    delete w;
 }
 
 TEST_F(MainJobStartup, TheProgramRendersTheMainWindowIntoTheFileAndEnds) {
