@@ -1,7 +1,9 @@
 // The module's start as the user meets it: Initialize over the sample hospital, then the main
-// window opened until its first paint. Two insurers: the stand-in insurer answering, and one
-// that takes the connection and never answers (the token is asked for after the first paint,
-// so it must not show here).
+// window opened until it has painted and handles the next event that reaches it (input, for a
+// user). Two insurers: the stand-in insurer answering, and one that takes the connection and
+// never answers. The token the first paint asks for is under way meanwhile; a window that
+// waited for it would show here. Goals: 50 ms with the answering insurer, 100 ms with the
+// silent one.
 //
 // The floor is the same window built and painted with every value it shows known in advance:
 // the form made, its captions, texts, shown and hidden controls and sizes set straight from the
@@ -9,8 +11,9 @@
 // the module does, it cannot open its window faster than it can build and paint it. Before the
 // timing the floor's window is checked to render to the same pixels as the module's.
 //
-// Each case runs module and floor in turn, pair after pair, and prints the median of each, the
-// median ratio module/floor and the smallest and largest ratio of the pairs.
+// Each case runs module and floor in pairs, the order alternating from pair to pair, and prints
+// the median of each, the median ratio module/floor, the smallest and largest ratio of the pairs,
+// and the module's median against its goal.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -32,11 +35,13 @@
 #include <vector>
 
 #include "components/components.h"
+#include "components/gateway.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/gui/install.h"
 #include "eclaims/transmission/claimstatus_sync.h"
+#include "eclaims/webservice/clsServiceFacade.h"
 #include "host/app/host_objects.h"
 #include "host/app/insurer_link.h"
 #include "host/app/main_job.h"
@@ -77,6 +82,20 @@ struct PaintWatch : QObject {
     }
 };
 
+// Waits until the window handles an event posted to it now: what was queued before it (the
+// token the first paint asked for among them) has run by then.
+void awaitNextEvent(QObject* window) {
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        window, [&handled] { handled = true; }, Qt::QueuedConnection);
+    QElapsedTimer limit;
+    limit.start();
+    while (!handled) {
+        QCoreApplication::processEvents();
+        if (limit.elapsed() > 20000) fail("the window handled no event within 20 s");
+    }
+}
+
 struct World {
     QTemporaryDir dir;
     QString components = dir.filePath("components");
@@ -87,6 +106,11 @@ struct World {
     PaintWatch watch;
 
     World() {
+        // A silent insurer's token gives up after 300 ms, not 3 s: the wait for it between
+        // pairs, outside the timing, stays short. The timing ends long before either.
+        components::GatewayObject::Limits limits = components::GatewayObject::defaultLimits();
+        limits.tokenMs = 300;
+        components::GatewayObject::setDefaultLimits(limits);
         QDir().mkpath(components);
         QDir().mkpath(insurerFolder);
         platform::os::setComponentFolder(components);
@@ -126,10 +150,12 @@ World& world() {
 
 void dispose(QWidget* w) {
     w->hide();
-    // Deleted before any further event is handled: the token call the first paint queued goes
-    // with it, so a silent insurer never holds the next pair.
     delete w;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The token still under way ends (a silent insurer's within its limit) outside the timing;
+    // its answer finds no window and is dropped.
+    if (eclaims::gServiceFacade) eclaims::gServiceFacade->FinishBackgroundToken();
+    QCoreApplication::processEvents();
 }
 
 // The module: Initialize, then the main window opened and painted once.
@@ -163,6 +189,7 @@ ModuleRun runModule() {
     w.watch.painted = false;
     frmEClaims::Open();
     w.watch.await();
+    awaitNextEvent(r.window);
     r.ms = double(t.nsecsElapsed()) / 1e6;
     return r;
 }
@@ -233,12 +260,14 @@ FloorRun runFloor(const Look& look) {
     f.raise();
     f.activateWindow();
     w.watch.await();
+    awaitNextEvent(r.window);
     r.ms = double(t.nsecsElapsed()) / 1e6;
     return r;
 }
 
 struct Result {
     std::vector<double> module, floor, ratio;
+    double goalMs = 0;
 };
 std::map<std::string, Result>& results() {
     static std::map<std::string, Result> r;
@@ -252,7 +281,7 @@ double median(std::vector<double> v) {
                : (v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
 }
 
-void runCase(benchmark::State& state, const std::string& name, bool silent) {
+void runCase(benchmark::State& state, const std::string& name, bool silent, double goalMs) {
     World& w = world();
     silent ? w.silentInsurer() : w.answering();
     platform::ui::ScopedScriptedUi ui;
@@ -276,27 +305,49 @@ void runCase(benchmark::State& state, const std::string& name, bool silent) {
     }
 
     Result& r = results()[name];
-    for (auto _ : state) {
+    r.goalMs = goalMs;
+    Look look;
+    {
         ModuleRun m = runModule();
-        const Look look = lookOf(*m.window);
+        look = lookOf(*m.window);
         dispose(m.window);
-        m.module.reset();
-        FloorRun f = runFloor(look);
-        dispose(f.window);
-        r.module.push_back(m.ms);
-        r.floor.push_back(f.ms);
-        r.ratio.push_back(m.ms / f.ms);
-        state.SetIterationTime(m.ms / 1000);
+    }
+    bool moduleFirst = true;
+    for (auto _ : state) {
+        double moduleMs = 0, floorMs = 0;
+        auto module = [&] {
+            ModuleRun m = runModule();
+            moduleMs = m.ms;
+            dispose(m.window);
+            m.module.reset();
+        };
+        auto floor = [&] {
+            FloorRun f = runFloor(look);
+            floorMs = f.ms;
+            dispose(f.window);
+        };
+        if (moduleFirst) {
+            module();
+            floor();
+        } else {
+            floor();
+            module();
+        }
+        moduleFirst = !moduleFirst;
+        r.module.push_back(moduleMs);
+        r.floor.push_back(floorMs);
+        r.ratio.push_back(moduleMs / floorMs);
+        state.SetIterationTime(moduleMs / 1000);
     }
     if (!ui->shown().empty())
         fail("the start-up showed a message: " + ui->shown().front().text.toStdString());
 }
 
 void FirstPaintAnsweringInsurer(benchmark::State& state) {
-    runCase(state, "answering insurer", false);
+    runCase(state, "answering insurer", false, 50);
 }
 void FirstPaintSilentInsurer(benchmark::State& state) {
-    runCase(state, "silent insurer", true);
+    runCase(state, "silent insurer", true, 100);
 }
 BENCHMARK(FirstPaintAnsweringInsurer)
     ->Iterations(kPairs)
@@ -320,14 +371,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\n%-18s %12s %12s %8s %8s %8s\n", "case", "module ms", "floor ms", "ratio", "min",
-                "max");
+    std::printf("\n%-18s %12s %12s %8s %8s %8s %8s %5s\n", "case", "module ms", "floor ms", "ratio",
+                "min", "max", "goal ms", "met");
     for (const auto& [name, r] : results()) {
         if (r.ratio.empty()) continue;
-        std::printf("%-18s %12.2f %12.2f %8.2f %8.2f %8.2f\n", name.c_str(), median(r.module),
+        const double m = median(r.module);
+        std::printf("%-18s %12.2f %12.2f %8.2f %8.2f %8.2f %8.0f %5s\n", name.c_str(), m,
                     median(r.floor), median(r.ratio),
                     *std::min_element(r.ratio.begin(), r.ratio.end()),
-                    *std::max_element(r.ratio.begin(), r.ratio.end()));
+                    *std::max_element(r.ratio.begin(), r.ratio.end()), r.goalMs,
+                    m <= r.goalMs ? "yes" : "no");
     }
     benchmark::Shutdown();
     eclaims::UninstallModuleWindows();

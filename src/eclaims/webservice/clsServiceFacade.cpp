@@ -1,6 +1,10 @@
 #include "eclaims/webservice/clsServiceFacade.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <chrono>
 #include <exception>
+#include <mutex>
 #include <optional>
 
 #include "eclaims/common/clsProgramSettings.h"
@@ -141,6 +145,7 @@ void clsServiceFacade::UpdateXmlCryptSetting() {
 }
 
 QVariant clsServiceFacade::callGateway(const QString& member, const QVariantList& args) {
+    std::lock_guard<std::mutex> lock(gatewayMutex_);
     if (!gateway_)
         throw components::AutomationError(QStringLiteral(
             "Object variable not set: the web-service gateway could not be created."));
@@ -355,6 +360,47 @@ QString clsServiceFacade::GetToken(const QString& accreditationNumber,
         platform::ui::critical(describe(e));
         return QString("");
     }
+}
+
+bool clsServiceFacade::GetTokenInBackground(const QString& accreditationNumber,
+                                            const QString& certificateId, QObject* receiver,
+                                            std::function<void(const QString&)> done) {
+    QObject* loop = QCoreApplication::instance();
+    if (!loop) {
+        const QString answer = GetToken(accreditationNumber, certificateId);
+        if (done) done(answer);
+        return true;
+    }
+    if (backgroundToken_.valid() &&
+        backgroundToken_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    const QVariantList args = {accreditationNumber, certificateId};
+    backgroundToken_ = std::async(
+        std::launch::async, [this, args, loop, target = QPointer<QObject>(receiver),
+                             alive = std::weak_ptr<int>(alive_), done = std::move(done)]() mutable {
+            const QString member = QStringLiteral("GetToken");
+            QString answer(""), failure;
+            try {
+                answer = answerText(member, callGateway(member, args));
+            } catch (const std::exception& e) {
+                failure = describe(e);
+                if (failure.isEmpty()) failure = member + QStringLiteral(" failed.");
+            }
+            QMetaObject::invokeMethod(
+                loop,
+                [answer, failure, target = std::move(target), alive = std::move(alive),
+                 done = std::move(done)] {
+                    if (alive.expired() || !target) return;
+                    if (!failure.isEmpty()) platform::ui::critical(failure);
+                    if (done) done(answer);
+                },
+                Qt::QueuedConnection);
+        });
+    return true;
+}
+
+void clsServiceFacade::FinishBackgroundToken() {
+    if (backgroundToken_.valid()) backgroundToken_.wait();
 }
 
 // ---- documents, encryption and storage ---------------------------------------------------

@@ -12,8 +12,12 @@
 // One instance lives in gServiceFacade, created on first use by ServiceFacade(); the gateway
 // object is created once, with it.
 
+#include <QPointer>
 #include <QString>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
 #include "components/progid.h"
 #include "eclaims/records/EligibilityRequest.h"
@@ -61,6 +65,19 @@ class clsServiceFacade {
     QString GetServerVersion();
     // Always reports in the message box.
     QString GetToken(const QString& accreditationNumber, const QString& certificateId);
+    // GetToken without holding the caller's thread: the call runs on a worker thread, so an
+    // insurer slow to answer never freezes a window. The answer ("" on failure) and a failure's
+    // message box, shown as GetToken shows it, come back to the thread of the application's
+    // event loop, where done then runs; nothing comes back when receiver or this facade is gone
+    // by then. The gateway object takes one call at a time, so a call of this thread made while
+    // the token is under way waits for it. A request made while an earlier one is still under
+    // way is not made again (its answer would not be used either) and answers false. Without an
+    // event loop the call is made at once, as GetToken.
+    bool GetTokenInBackground(const QString& accreditationNumber, const QString& certificateId,
+                              QObject* receiver, std::function<void(const QString&)> done);
+    // Waits until a token asked for in the background has its answer (which still comes back
+    // through the event loop); returns at once when none is under way.
+    void FinishBackgroundToken();
 
     // ---- documents, encryption and storage ----
     // A component that cannot be created raises its error to the caller; an error inside the
@@ -92,6 +109,12 @@ class clsServiceFacade {
                      const QString& idNum, bool cf5);
 
     components::ObjectPtr gateway_;
+    // The gateway object is not made for two threads at once.
+    std::mutex gatewayMutex_;
+    // Lives as long as this facade: an answer arriving after it is gone is dropped.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    // The token asked for in the background; destroyed first, so the facade waits for it.
+    std::future<void> backgroundToken_;
 };
 
 // The shared instance, created on first use; it lives until the module is unloaded.

@@ -315,17 +315,18 @@ void frmEClaims::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
     if (!tokenPending_) return;
     tokenPending_ = false;
-    // Queued, so that the whole window (its controls are painted after it) is on the screen
-    // before the call holds the event loop.
+    // Queued, so that no message the start of the call may show (a gateway that cannot be
+    // made) opens inside a paint.
     QMetaObject::invokeMethod(
         this, [this] { Guarded([this] { RequestToken(); }); }, Qt::QueuedConnection);
 }
 
 void frmEClaims::RequestToken() {
-    WaitScope wait(*fraWait);
-    // The answer is not used; the facade reports a failure itself.
-    (void)ServiceFacade().GetToken(gEClaimsSettings.AccreditationNumber,
-                                   gEClaimsSettings.CertificateId);
+    // Asked for in the background, so the window takes input at once even when the insurer is
+    // slow or silent. The answer is not used; the facade reports a failure itself, on this
+    // window's thread.
+    (void)ServiceFacade().GetTokenInBackground(gEClaimsSettings.AccreditationNumber,
+                                               gEClaimsSettings.CertificateId, this, nullptr);
 }
 
 void frmEClaims::Form_Load() {
@@ -367,8 +368,8 @@ void frmEClaims::InitForm() {
     // 5. Rights.
     ApplyUserAccess();
 
-    // 6. A token from the gateway, asked for once the window has painted: an insurer slow to
-    // answer keeps the user waiting under the wait frame, not in front of no window at all.
+    // 6. A token from the gateway, asked for once the window has painted, in the background: an
+    // insurer slow to answer keeps neither the window from showing nor the user from working.
     tokenPending_ = true;
 
     // 7. The caption tells whether this build is the one the database last saw.

@@ -87,7 +87,7 @@ class frmEClaims : public QMainWindow {
     void HideWaitFrame();
     void LoadPatientList();
     void ShowSearchHints();
-    // Asks the gateway for a token under the wait frame; the facade reports a failure.
+    // Asks the gateway for a token in the background; the facade reports a failure.
     void RequestToken();
 
     void chkByAdmNum_Click();

@@ -107,8 +107,11 @@ struct MainWindowFixture : HospitalFixtureOver<HostHospital> {
         window = &eclaims::frmEClaims::instance();
         window->Load();
         window->show();
-        // Painted, then the token the first paint sends for.
+        // Painted, then the token the first paint sends for, asked in the background: waited
+        // for, and its answer taken in, so each test starts from a window at rest.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.data()));
+        QCoreApplication::processEvents();
+        if (eclaims::gServiceFacade) eclaims::gServiceFacade->FinishBackgroundToken();
         QCoreApplication::processEvents();
         return *window;
     }
