@@ -1,5 +1,6 @@
 #include "eclaims/dataentry/transmittal_batch.h"
 
+#include "eclaims/common/modUtils.h"
 #include "eclaims/dataentry/confinement_codes.h"
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospitaldb/transmissions.h"
@@ -9,8 +10,15 @@ namespace eclaims::dataentry {
 namespace {
 
 QString SaveTransmittalBatchInChain(const QString& IdNum, const QString& ShownNumber,
-                                    const QString& date) {
-    if (!modLocalDBData::GetTransmittalNumber(IdNum).isEmpty()) {
+                                    const QDate& BatchDate) {
+    const QString date = BatchDate.toString(kShortDate);
+    const QString stored = modLocalDBData::GetTransmittalNumber(IdNum);
+    if (!stored.isEmpty()) {
+        // The batch and day the admission already has: its stored date and time stay as
+        // they are.
+        if (stored == ShownNumber &&
+            modUtils::ParseDateText(modLocalDBData::GetTransmittalDate(IdNum)).date() == BatchDate)
+            return ShownNumber;
         modLocalDBData::UpdateTransmittalNumber(IdNum, ShownNumber, date);
         return ShownNumber;
     }
@@ -31,8 +39,7 @@ QString SaveTransmittalBatch(const QString& IdNum, const QString& ShownNumber,
     // Whether the admission is in a batch yet is asked inside the same write as the draw: two
     // workstations saving it at once would otherwise both find it in none and both draw.
     modLocalDBData::SaveChain chain;
-    const QString stored =
-        SaveTransmittalBatchInChain(IdNum, ShownNumber, BatchDate.toString(kShortDate));
+    const QString stored = SaveTransmittalBatchInChain(IdNum, ShownNumber, BatchDate);
     return chain.Commit() ? stored : QString();
 }
 
