@@ -288,6 +288,42 @@ bool Medicare::Search(const QString& idNum) {
     return true;
 }
 
+namespace {
+
+// A date-time member of the record ("MM/dd/yyyy hh:mm:ss"), NULL when it holds none.
+QVariant recordDateTime(const QVariant& value) {
+    const QString text = eclaims::ValueText(value).trimmed();
+    for (const char* form : {"MM/dd/yyyy HH:mm:ss", "MM/dd/yyyy"}) {
+        const QDateTime when = QDateTime::fromString(text, form);
+        // A date picker left at its floor, 1 January 2000, was given no date.
+        if (when.isValid()) return when.date() == QDate(2000, 1, 1) ? QVariant() : QVariant(when);
+    }
+    return QVariant();
+}
+
+}  // namespace
+
+void Medicare::storeClaimRow(const QString& idNum) {
+    // The admission's claim row is made with the claim's first save, from the record; the
+    // claims module's own saves (consent, batch, charges) only update it. Later saves keep
+    // its names and store the record's confinement dates.
+    const QVariant admitted = recordDateTime(record_->Get("AdmissionDate"));
+    const QVariant discharged = recordDateTime(record_->Get("DischargedDate"));
+    conn_->Execute(
+        "INSERT INTO MEDICARE.tbMedPatient (IdNum, HospNum, LastName, FirstName, MiddleName, "
+        "AdmDate, DcrDate, MemberType) SELECT ?, ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS "
+        "(SELECT 1 FROM MEDICARE.tbMedPatient WHERE IdNum = ?)",
+        {idNum, eclaims::ValueText(record_->Get("HospNum")).trimmed(),
+         eclaims::ValueText(record_->Get("LastName")).trimmed(),
+         eclaims::ValueText(record_->Get("FirstName")).trimmed(),
+         eclaims::ValueText(record_->Get("MiddleName")).trimmed(), admitted, discharged,
+         eclaims::ValueText(eclaims::late::Get(record_, "member.memberType")).trimmed(), idNum});
+    conn_->Execute(
+        "UPDATE MEDICARE.tbMedPatient SET AdmDate = COALESCE(?, AdmDate), "
+        "DcrDate = COALESCE(?, DcrDate) WHERE IdNum = ?",
+        {admitted, discharged, idNum});
+}
+
 bool Medicare::SaveDataNew() {
     const QString idNum = eclaims::ValueText(record_->Get("idNum")).trimmed();
     if (idNum.isEmpty()) return false;
@@ -300,6 +336,7 @@ bool Medicare::SaveDataNew() {
             conn_->Execute(
                 "INSERT INTO MEDICARE.tbHostClaimRecord (IdNum, Member, Value) VALUES (?, ?, ?)",
                 {idNum, path, value.isValid() ? QVariant(eclaims::ValueText(value)) : QVariant()});
+        storeClaimRow(idNum);
         tx.commit();
         return true;
     } catch (const std::exception&) {

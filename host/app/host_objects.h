@@ -233,6 +233,9 @@ class Medicare : public eclaims::IMedicare {
   private:
     static std::shared_ptr<eclaims::ILateBound> newClaimRecord(
         std::shared_ptr<std::vector<Recorded>> log);
+    // Inside the save's transaction: the admission's claim row made when it has none, its
+    // confinement dates those of the record.
+    void storeClaimRow(const QString& idNum);
 
     std::shared_ptr<eclaims::IMedicareMember> member_;
     std::shared_ptr<platform::db::Connection> conn_;

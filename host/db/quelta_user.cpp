@@ -20,7 +20,18 @@ QueltaClasses& QueltaUser::classLibrary() const {
 
 void QrBarcode::GenerateQR(const QString& path, const QString& text) {
     const QByteArray data = text.toUtf8();
-    QRcode* code = QRcode_encodeString(data.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    QRcode* code = nullptr;
+    if (data.isEmpty()) {
+        // An answer without a reference number still gets its picture: the code of no data,
+        // which the string encoder refuses.
+        QRinput* input = QRinput_new2(1, QR_ECLEVEL_M);
+        if (input != nullptr) {
+            code = QRcode_encodeInput(input);
+            QRinput_free(input);
+        }
+    } else {
+        code = QRcode_encodeString(data.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1);
+    }
     if (code == nullptr) throw std::runtime_error("No QR code can be made of the text.");
     // Four pixels a module and the quiet zone of four modules that readers need.
     constexpr int kScale = 4, kBorder = 4;

@@ -316,7 +316,13 @@ void fillFamilies(Context& ctx, Rng& rng) {
     const int kUncovered = 30;
     int nextHospNum = 9990;  // crosses into five digits: numbers compare as numbers, not text
 
+    // A dependant admitted here has a PIN of their own, as the insurer gives every dependant
+    // one; drawn from a generator of its own so that the rest of the sample stays as it was.
+    Rng dependantPins("dependant-pins");
     auto addPatient = [&](int person, int member, const QString& relationship) {
+        Person& who = ctx.people[size_t(person)];
+        if (member >= 0 && !relationship.isEmpty() && who.pin.isEmpty())
+            who.pin = newPin(ctx, dependantPins);
         Patient pt;
         pt.hospNum = QString::number(nextHospNum++);
         pt.person = person;

@@ -309,10 +309,12 @@ void fillClaimForms(Context& ctx, Rng& rng) {
             const char* service;
             int row;
         };
+        // Each line keeps the entry grid's row it was entered on: the first row of its
+        // category (physician 1, surgeon 2, anesthesiologist 4).
         std::vector<Line> doctors = {{"P", pick(true), "ATTENDING PHYSICIAN", 1}};
         if (operated && !a.outPatient) {
-            doctors.push_back({"S", pick(true), "SURGEON", 1});
-            doctors.push_back({"A", pick(true), "ANESTHESIOLOGIST", 1});
+            doctors.push_back({"S", pick(true), "SURGEON", 2});
+            doctors.push_back({"A", pick(true), "ANESTHESIOLOGIST", 4});
         }
         for (const Line& l : doctors) {
             const double fee = l.kind[0] == 'P' ? pfActual : rng.range(4, 30) * 500.0;

@@ -70,15 +70,28 @@ void fillClaimsSettings(Context& ctx, Rng&) {
 
     // The features this hospital has switched on: a row each.
     static const char* const kOn[] = {
-        eclaims::OnlineCheckSwitch,         eclaims::ServiceErrorDialogSwitch,
-        eclaims::ClaimStatusSyncSwitch,     eclaims::DashboardSwitch,
-        eclaims::PatientRegistrationSwitch, eclaims::StandAloneSwitch,
-        eclaims::FormsMenuSwitch,           eclaims::SearchCriteriaSwitch,
-        eclaims::SearchHospitalSwitch,      eclaims::SearchCaseRatesSwitch,
-        eclaims::UnpaidClaimsSwitch,        eclaims::Cf4Switch,
-        eclaims::DocumentDumpSwitch,        eclaims::RequiredDocumentsCheckSwitch,
-        eclaims::SubmitVerificationSwitch,  eclaims::SubmissionCountersSwitch,
-        eclaims::ClaimsInquiryPrintSwitch,  eclaims::SaveClaimStatusSwitch,
+        eclaims::OnlineCheckSwitch,
+        eclaims::ServiceErrorDialogSwitch,
+        eclaims::ClaimStatusSyncSwitch,
+        eclaims::DashboardSwitch,
+        eclaims::PatientRegistrationSwitch,
+        eclaims::StandAloneSwitch,
+        eclaims::FormsMenuSwitch,
+        eclaims::SearchCriteriaSwitch,
+        eclaims::SearchHospitalSwitch,
+        eclaims::SearchCaseRatesSwitch,
+        eclaims::UnpaidClaimsSwitch,
+        eclaims::Cf4Switch,
+        eclaims::DocumentDumpSwitch,
+        eclaims::RequiredDocumentsCheckSwitch,
+        eclaims::SubmitVerificationSwitch,
+        eclaims::SubmissionCountersSwitch,
+        eclaims::ClaimsInquiryPrintSwitch,
+        eclaims::SaveClaimStatusSwitch,
+        // The hospital's records keep a name suffix inside the names (after the patient's last
+        // name, after the member's first name), so that a patient without an eligibility row
+        // yet has it split off on both sides.
+        eclaims::NameSuffixDefaultSwitch,
     };
     for (const char* id : kOn)
         db.Execute(

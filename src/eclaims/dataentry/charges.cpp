@@ -1,5 +1,7 @@
 #include "eclaims/dataentry/charges.h"
 
+#include <QRegularExpression>
+
 #include "eclaims/dataentry/doctor_fees.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 
@@ -59,6 +61,13 @@ ActualCharges ChargesToSave(ActualCharges c, const ChargesEntry& e) {
     c.FirstIcdRvs = e.caseRates[0];
     c.SecondIcdRvs = e.caseRates[1];
     return c;
+}
+
+bool IsAmountText(const QString& text) {
+    QString bare = text;
+    bare.remove(' ');
+    static const QRegularExpression kAmount("^(-?(\\d+\\.?\\d*|\\.\\d+))?$");
+    return kAmount.match(bare).hasMatch();
 }
 
 }  // namespace eclaims::dataentry

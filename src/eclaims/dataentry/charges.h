@@ -42,6 +42,12 @@ bool BenefitIsEnough(const ActualCharges& c);
 // The co-pay cells of one row of a stored record (columns 1 to 7).
 QStringList CoPayCells(double actual, double discount, double benefit, const QString& paidBy);
 
+// Whether an amount box or cell holds an amount the save can store whole: empty, or digits with
+// at most one decimal point and perhaps a leading minus (an amount left can be below zero;
+// blanks ignored). Letters, a thousands separator or a second point
+// would be cut to the number before them.
+bool IsAmountText(const QString& text);
+
 // What the save stores, into the record kept from loading. `hci` and `pf` are the grid's rows 1
 // and 2 (every column); `consumption` the two totals.
 struct ChargesEntry {

@@ -42,6 +42,27 @@ QString DateSignedCell(const QString& stored) {
     return stored;
 }
 
+QList<int> PlaceDoctorLines(const QList<std::pair<int, int>>& lines) {
+    QList<int> rows;
+    QList<bool> taken(kDoctorRows, false);
+    for (const auto& [category, docCount] : lines) {
+        int placed = 0;
+        if (category >= 1 && category <= kDoctorCategories) {
+            const bool own =
+                docCount >= 1 && docCount < kDoctorRows && DoctorCategory(docCount) == category;
+            // The category's rows from the saved one on, then from its first.
+            const int from = own ? docCount : category;
+            for (int pass = 0; pass < 2 && placed == 0; ++pass)
+                for (int r = pass == 0 ? from : category; r < kDoctorRows && placed == 0;
+                     r += kDoctorCategories)
+                    if (!taken[r]) placed = r;
+        }
+        if (placed > 0) taken[placed] = true;
+        rows << placed;
+    }
+    return rows;
+}
+
 QList<DoctorRow> DoctorRowsToSave(const QList<QStringList>& cells) {
     QList<DoctorRow> out;
     const int rows = int(cells.size());

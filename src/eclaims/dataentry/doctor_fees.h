@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 #include "eclaims/hospitaldb/claimforms.h"
 
@@ -42,6 +43,13 @@ QString FormatFee(double value);
 
 // The date-signed cell of a stored line: empty for the no-date value 01/01/1900.
 QString DateSignedCell(const QString& stored);
+
+// The grid row of each stored line, in the order given: (category, DocCount) pairs. A line goes
+// to the row it was saved from (DocCount) when that row is in the grid, belongs to the line's
+// category and is still free; otherwise to the next free row of its category after it, else
+// the first free one, so that no line is hidden under another and a Save writes back every line
+// it loaded. 0 for a line of a category without rows or whose category's rows are all taken.
+QList<int> PlaceDoctorLines(const QList<std::pair<int, int>>& lines);
 
 // A row to save, cells as typed.
 struct DoctorRow {

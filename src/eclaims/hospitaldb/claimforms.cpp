@@ -113,6 +113,14 @@ PatientConsent GetPatientConsent(const QString& IdNum) {
     });
 }
 
+bool HasClaimRow(const QString& IdNum) {
+    return Guarded<bool>([&] {
+        return !Db().OpenClient("SELECT 1 FROM MEDICARE.tbMedPatient WHERE IdNum = ? LIMIT 1",
+                                {IdNum})
+                    .eof();
+    });
+}
+
 void SavePatientConsent(const QString& IdNum, const PatientConsent& Consent) {
     ChainedWrite([&] {
         Db().Execute(

@@ -84,6 +84,10 @@ void SaveActualCharges(const QString& HospNum, const QString& IdNum, const Actua
 // The consent of the admission's claim row; with no row, the date signed is now and the rest
 // empty.
 PatientConsent GetPatientConsent(const QString& IdNum);
+// Whether the admission has its claim row (MEDICARE.tbMedPatient), which the consent and the
+// transmittal batch are stored in. A failed read is shown, breaks the open chain and gives
+// False.
+bool HasClaimRow(const QString& IdNum);
 // Updates the consent of the admission's claim row (none is created).
 void SavePatientConsent(const QString& IdNum, const PatientConsent& Consent);
 

@@ -61,6 +61,9 @@ class frmDataEntry : public ModalWindow {
     // Every step of a save, behind the wait frame: the hand-over to the host, then the database
     // steps, kept whole or not at all (the host's record with them); true when kept.
     bool SaveAll();
+    // Every amount box and cell the save reads holds an amount; else says which does not
+    // (its caption) and gives False.
+    bool CheckAmounts();
 
     // Diagnoses and procedures.
     void InitGridDiagnosis();
@@ -182,6 +185,10 @@ class frmDataEntry : public ModalWindow {
     ConfinementInfo confinement_;
     // The charges row kept from loading to saving.
     ActualCharges charges_;
+    // The consent as loaded, for the descriptions the window does not show.
+    PatientConsent consent_;
+    // A stored doctor line found no row in the grid: a Save would drop it.
+    bool feesIncomplete_ = false;
 };
 
 // Selects an option from code as a click would (its handler runs through the option's toggled

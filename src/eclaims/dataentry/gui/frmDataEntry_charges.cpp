@@ -1,12 +1,16 @@
 // Charges, co-pay and benefit consumption of the claim data entry, with the case rates and the
 // purchases made outside: one charges row of the admission.
 
+#include <QRegularExpression>
+
 #include "eclaims/dataentry/charges.h"
 #include "eclaims/dataentry/doctor_fees.h"
 #include "eclaims/dataentry/gui/frmDataEntry.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/widgets/CellEditSheet.h"
 #include "eclaims/widgets/modControlUtility.h"
+#include "platform/ui/ui.h"
+#include "ui_frmDataEntry.h"
 
 namespace eclaims {
 
@@ -135,6 +139,44 @@ void frmDataEntry::SaveCharges() {
     e.caseRates = {txtPHICBenefits[0]->text(), txtPHICBenefits[1]->text()};
     charges_ = ChargesToSave(charges_, e);
     modLocalDBData::SaveActualCharges(HospNum_, idNum_, charges_);
+}
+
+bool frmDataEntry::CheckAmounts() {
+    // Each amount the save reads, with the caption the clerk sees beside it.
+    QList<std::pair<QString, QString>> amounts;
+    const auto caption = [](const QString& text) {
+        return text.trimmed().remove(QRegularExpression(":$"));
+    };
+    const QLabel* consumption[] = {ui->lblConsumptionBenefits_0, ui->lblConsumptionBenefits_1,
+                                   ui->lblConsumptionBenefits_2};
+    for (size_t i = 0; i < txtConsumptionBenefits.size(); ++i)
+        amounts << std::pair{txtConsumptionBenefits[i]->text(), caption(consumption[i]->text())};
+    const QLabel* purchases[] = {ui->lblPurchases_0, ui->lblPurchases_1};
+    for (size_t i = 0; i < txtPurchases.size(); ++i)
+        amounts << std::pair{txtPurchases[i]->text(), caption(purchases[i]->text())};
+    const CellEditSheet& pay = *gePHICCoPay;
+    for (int r : {kHciRow, kPfRow})
+        for (int c = kPayActual; c <= kPayLeft; ++c)
+            amounts << std::pair{pay.CellText(r, c), caption(pay.CellText(r, kPayLabel)) + ", " +
+                                                         caption(pay.CellText(0, c))};
+    const CellEditSheet& fees = *geDoctors;
+    for (int r = 1; r < fees.RowCount(); ++r) {
+        if (fees.CellText(r, kDocCode).isEmpty()) continue;
+        const QString row = fees.CellText(r, kDocLabel).isEmpty()
+                                ? QString("Doctor row %1").arg(r)
+                                : caption(fees.CellText(r, kDocLabel));
+        for (int c = kDocActual; c <= kDocPatient; ++c)
+            amounts << std::pair{fees.CellText(r, c), row + ", " + caption(fees.CellText(0, c))};
+    }
+    for (const auto& [text, where] : amounts) {
+        if (IsAmountText(text)) continue;
+        platform::ui::exclamation(
+            QString("\"%1\" in %2 is not an amount: type digits and at most one decimal point. "
+                    "Nothing was saved.")
+                .arg(text, where));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eclaims

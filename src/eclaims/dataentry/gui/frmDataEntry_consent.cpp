@@ -23,6 +23,7 @@ void frmDataEntry::connectConsent() {
 
 void frmDataEntry::LoadConsent() {
     const PatientConsent consent = modLocalDBData::GetPatientConsent(idNum_);
+    consent_ = consent;
     if (const QDateTime signed_ = modUtils::ParseDateText(consent.AprDateSigned); signed_.isValid())
         dtpConsentDateSigned->setDate(signed_.date());
     SelectOption(optRepresentativeRel, OptionOfCode(kRelationCodes, consent.AprRelCode));
@@ -52,6 +53,12 @@ void frmDataEntry::SaveConsent() {
     const int reason = SelectedOption(optReasonForSigning);
     consent.AprReasonCode = reason >= 0 ? kReasonCodes[reason] : QString();
     consent.AprReasonDesc = txtReasonforSigning->text();
+    // A description the window does not show (its code is not "Others") is kept as it was
+    // read while the code stays the one loaded.
+    if (consent.AprRelCode == consent_.AprRelCode && consent.AprRelCode != "O")
+        consent.AprRelDesc = consent_.AprRelDesc;
+    if (consent.AprReasonCode == consent_.AprReasonCode && consent.AprReasonCode != "O")
+        consent.AprReasonDesc = consent_.AprReasonDesc;
     const int thumb = SelectedOption(optThumbMark);
     consent.AprThumbmarkedBy = thumb >= 0 ? kThumbmarkCodes[thumb] : QString();
     modLocalDBData::SavePatientConsent(idNum_, consent);

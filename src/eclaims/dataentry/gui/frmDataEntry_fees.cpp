@@ -6,6 +6,7 @@
 #include "eclaims/dataentry/gui/frmDataEntry.h"
 #include "eclaims/hospitaldb/claimforms.h"
 #include "eclaims/widgets/CellEditSheet.h"
+#include "platform/ui/ui.h"
 
 namespace eclaims {
 
@@ -77,20 +78,35 @@ void frmDataEntry::InitGridDoctors() {
 
 void frmDataEntry::LoadDoctorFees() {
     CellEditSheet& g = *geDoctors;
+    QList<DoctorFee> fees;
+    QList<std::pair<int, int>> lines;
     for (int c = 1; c <= kDoctorCategories; ++c) {
         for (const DoctorFee& f : modLocalDBData::GetDoctorFees(idNum_, DoctorTypeCode(c))) {
-            const int r = f.DocCount;
-            // A line saved from outside the grid's rows has no place to show.
-            if (r < 1 || r >= g.RowCount()) continue;
-            g.setCellText(r, kDocCode, f.DocCode);
-            g.setCellText(r, kDocName, f.DoctorName);
-            g.setCellText(r, kDocActual, f.ActualPf);
-            g.setCellText(r, kDocDiscount, f.DiscountPf);
-            g.setCellText(r, kDocPhilHealth, f.MedicarePF);
-            g.setCellText(r, kDocPatient, f.PatientPf);
-            g.setCellText(r, kDocServices, f.ServicePerformed);
-            g.setCellText(r, kDocDateSigned, DateSignedCell(f.DatePerformed));
+            fees << f;
+            lines << std::pair{c, int(f.DocCount)};
         }
+    }
+    // Each line in a row of its own, so that a Save writes back every line it loaded.
+    const QList<int> placed = PlaceDoctorLines(lines);
+    for (qsizetype i = 0; i < fees.size(); ++i) {
+        const DoctorFee& f = fees[i];
+        const int r = placed[i];
+        if (r < 1 || r >= g.RowCount()) {
+            platform::ui::exclamation(
+                QString("The %1 line of doctor %2 has no free row in the grid and is not shown; "
+                        "the claim data cannot be saved from this window.")
+                    .arg(DoctorTypeCode(lines[i].first), f.DocCode));
+            feesIncomplete_ = true;
+            continue;
+        }
+        g.setCellText(r, kDocCode, f.DocCode);
+        g.setCellText(r, kDocName, f.DoctorName);
+        g.setCellText(r, kDocActual, f.ActualPf);
+        g.setCellText(r, kDocDiscount, f.DiscountPf);
+        g.setCellText(r, kDocPhilHealth, f.MedicarePF);
+        g.setCellText(r, kDocPatient, f.PatientPf);
+        g.setCellText(r, kDocServices, f.ServicePerformed);
+        g.setCellText(r, kDocDateSigned, DateSignedCell(f.DatePerformed));
     }
 }
 

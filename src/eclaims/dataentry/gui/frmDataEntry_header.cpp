@@ -105,15 +105,30 @@ bool frmDataEntry::AddMedicareData() {
 }
 
 bool frmDataEntry::SaveAll() {
+    if (!CheckAmounts()) return false;
     WaitScope wait(*fraWait);
     // Every database step is one chain: a failure anywhere leaves the admission as it was, and
     // the batch rule's draw cannot hand one number to two saves. The host stores its claim
     // record on the same connection, so that it too is kept only with the rest.
     modLocalDBData::SaveChain chain;
+    if (feesIncomplete_) {
+        platform::ui::critical(
+            "Some professional fee lines of this admission could not be shown, so saving here "
+            "would drop them. Nothing was saved.");
+        return false;
+    }
     if (!AddMedicareData()) {
         platform::ui::critical("The claim data could not be stored by the host.");
         modLocalDBData::SaveChain::MarkFailed();
+    } else if (!modLocalDBData::HasClaimRow(idNum_)) {
+        // The consent and the batch only update the claim row: without it they would store
+        // nothing while a batch number is used up. Said before anything is drawn.
+        platform::ui::critical(
+            "The admission has no claim row in the hospital's claims table, so its consent and "
+            "transmittal batch cannot be stored. Nothing was saved.");
+        modLocalDBData::SaveChain::MarkFailed();
     }
+    if (modLocalDBData::SaveChain::Broken()) return false;
     AddDiagnosis();
     SaveConfinement();
     modLocalDBData::DeleteDoctors(idNum_);

@@ -1,6 +1,8 @@
 #include "eclaims/eligibility/gui/frmEligibilityCheck.h"
 
 #include <QKeyEvent>
+#include <QTimer>
+#include <utility>
 
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUserAccess.h"
@@ -130,8 +132,17 @@ void frmEligibilityCheck::installFieldBehaviour() {
 void frmEligibilityCheck::connectHandlers() {
     connectGuarded(cmbMemberType, &QComboBox::currentIndexChanged, this,
                    &frmEligibilityCheck::cmbMemberType_Click);
-    connectGuarded(cmbPatientIs, &QComboBox::currentIndexChanged, this,
-                   &frmEligibilityCheck::cmbPatientIs_Click);
+    // A new position, set by the user or by code, runs the handler; the user's choice of the
+    // item already shown runs it too. Qt reports a choice right after the change it made, in the
+    // same event, so a choice that follows a change already handled is not run twice.
+    connectGuarded(cmbPatientIs, &QComboBox::currentIndexChanged, this, [this] {
+        patientIsChangeHandled_ = true;
+        QTimer::singleShot(0, this, [this] { patientIsChangeHandled_ = false; });
+        cmbPatientIs_Click();
+    });
+    connectGuarded(cmbPatientIs, &QComboBox::activated, this, [this] {
+        if (!std::exchange(patientIsChangeHandled_, false)) cmbPatientIs_Click();
+    });
     for (int i = 0; i < 2; ++i) {
         connectGuarded(chkMiddleNameTag[size_t(i)], &QCheckBox::toggled, this,
                        &frmEligibilityCheck::chkMiddleNameTag_Click, i);

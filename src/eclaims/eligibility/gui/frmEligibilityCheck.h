@@ -221,6 +221,8 @@ class frmEligibilityCheck : public ModalWindow, public SharedWindow<frmEligibili
     void clearZip();
 
     std::unique_ptr<Ui::frmEligibilityCheck> ui;
+    // The patient-is handler ran for a change of position in the event being handled.
+    bool patientIsChangeHandled_ = false;
     QString PPCode_;
     QString PPDescription_;
 };
