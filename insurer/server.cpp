@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "insurer/request_gate.h"
 #include "insurer/storage.h"
 #include "platform/xml/xml.h"
 
@@ -21,23 +22,14 @@ constexpr size_t kMaxRequestBytes = 64 * 1024 * 1024;
 // Connections the system completes and holds until the server takes them: a burst of callers
 // (the main job, the status-inquiry benchmark) waits there instead of being dropped.
 constexpr int kListenBacklog = 1024;
-// Connections served at once. A caller that connects and sends nothing, or sends its request
-// slowly, holds one only until the deadline below.
+// Connections served at once. A connection reaches a worker only with its request's head
+// complete: a caller that connects and sends nothing, or sends its head slowly, holds none.
 constexpr size_t kWorkerThreads = 64;
-// How long a connection may wait before its request begins, and any read of the request may
-// wait for the next bytes. The callers are programs on this machine, which send at once.
+// How long a connection may take to send a request's line and headers, counted from its
+// connection or from the last answer on it, and how long any read of a body may wait for the
+// next bytes. The callers are programs on this machine, which send at once.
 constexpr time_t kRequestDeadlineSec = 2;
 constexpr size_t kRequestsPerConnection = 100000;
-
-// httplib listens with a backlog of 5; its listening socket is reached from a subclass.
-class HttpServer : public httplib::Server {
-  public:
-    // Listening again on a listening socket only changes its backlog.
-    void widenBacklog(int backlog) {
-        const socket_t sock = svr_sock_;
-        if (sock != INVALID_SOCKET) ::listen(sock, backlog);
-    }
-};
 
 bool isChunked(const httplib::Request& req) {
     return req.has_header("Transfer-Encoding") &&
@@ -64,8 +56,8 @@ struct Server::Impl {
     QString folder;
     std::unique_ptr<ClaimsService> claims;
     std::unique_ptr<StorageService> storage;
-    HttpServer http;
-    std::thread thread;
+    GatedServer http;
+    RequestGate gate{http, kWorkerThreads, std::chrono::seconds(kRequestDeadlineSec)};
     int port = 0;
     std::atomic<size_t> maxRequestBytes{kMaxRequestBytes};
 
@@ -114,7 +106,6 @@ Server::Server(QString stateFolder, SampleData data, ServiceOptions options)
         return storage->gaveOut(address);
     });
 
-    d_->http.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
     // Replies go out as soon as they are written: with Nagle's algorithm a caller that keeps its
     // connection waits for the delayed acknowledgement of its previous request. Set on the
     // listening socket, the option is inherited by every accepted one.
@@ -124,7 +115,12 @@ Server::Server(QString stateFolder, SampleData data, ServiceOptions options)
     d_->http.set_keep_alive_max_count(kRequestsPerConnection);
     d_->http.set_read_timeout(kRequestDeadlineSec, 0);
     // Only the routes that count what they read take a body of undeclared length.
-    d_->http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response& res) {
+    d_->http.set_logger([gate = &d_->gate](const httplib::Request&, const httplib::Response&) {
+        gate->answered();
+    });
+    d_->http.set_pre_routing_handler([gate = &d_->gate](const httplib::Request& req,
+                                                        httplib::Response& res) {
+        gate->headRead();
         const bool counted = req.method == "POST" &&
                              (req.path == kEndpointPath || req.path == StorageService::kUploadPath);
         if (counted || !hasUndeclaredBody(req)) return httplib::Server::HandlerResponse::Unhandled;
@@ -147,26 +143,23 @@ Server::~Server() {
 }
 
 int Server::start(int port) {
-    if (d_->thread.joinable()) throw std::runtime_error("the insurer is already running");
+    if (d_->gate.running()) throw std::runtime_error("the insurer is already running");
     const int bound = port == 0 ? d_->http.bind_to_any_port("127.0.0.1")
                                 : (d_->http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
     d_->http.widenBacklog(kListenBacklog);
     d_->http.set_payload_max_length(d_->maxRequestBytes);
     d_->port = bound;
-    d_->thread = std::thread([this] { d_->http.listen_after_bind(); });
-    while (!d_->http.is_running()) std::this_thread::yield();
+    d_->gate.start(d_->http.listener());
     return bound;
 }
 
 void Server::stop() {
-    if (!d_->thread.joinable()) return;
-    d_->http.stop();
-    d_->thread.join();
+    d_->gate.stop();
 }
 
 bool Server::running() const {
-    return d_->http.is_running();
+    return d_->gate.running();
 }
 int Server::port() const {
     return d_->port;

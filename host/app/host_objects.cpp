@@ -1,15 +1,18 @@
 #include "host/app/host_objects.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <memory>
 #include <optional>
 
 #include "platform/db/db.h"
 #include "platform/os/os.h"
+#include "platform/ui/ui.h"
 
 namespace host {
 
@@ -39,6 +42,32 @@ QString QueltaClass::reportPath(const QString& reportFile) {
         platform::os::specialFolder(platform::os::SpecialFolder::Documents),
         platform::os::safeFileName(base) + ".pdf");
 }
+
+namespace {
+
+// The first free name of the series "NAME.pdf", "NAME (2).pdf", "NAME (3).pdf", ... beside
+// `first`, created empty and open for writing: an earlier report is never overwritten, and
+// two prints at once never take the same name. Null when nothing can be created there.
+std::unique_ptr<QFile> claimReportFile(const QString& first, QString* path) {
+    const QFileInfo info(first);
+    for (int n = 1; n <= 100000; ++n) {
+        const QString candidate = n == 1 ? first
+                                         : QDir(info.absolutePath())
+                                               .filePath(QString("%1 (%2).%3")
+                                                             .arg(info.completeBaseName())
+                                                             .arg(n)
+                                                             .arg(info.suffix()));
+        auto file = std::make_unique<QFile>(candidate);
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            *path = candidate;
+            return file;
+        }
+        if (!QFileInfo::exists(candidate)) return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& arguments) {
     Call c;
@@ -70,10 +99,22 @@ void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& argumen
         calls_.back().formRow = form->row;
     }
 
-    const QString path = reportPath(reportFile);
-    QFile::remove(path);
+    QString path;
+    const std::unique_ptr<QFile> file = claimReportFile(reportPath(reportFile), &path);
+    if (!file)
+        throw eclaims::AutomationError(
+            QString("The report %1 could not be written to %2")
+                .arg(reportFile, QFileInfo(reportPath(reportFile)).absolutePath()));
+    // A report that could not be written whole leaves no file behind.
+    struct RemoveUnlessKept {
+        QFile& file;
+        bool keep = false;
+        ~RemoveUnlessKept() {
+            if (!keep) file.remove();
+        }
+    } written{*file};
     {
-        QPdfWriter writer(path);
+        QPdfWriter writer(file.get());
         writer.setTitle(reportFile);
         writer.setCreator("eclaims-host");
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -119,10 +160,15 @@ void QueltaClass::OpenMainReport(const QString& reportFile, QStringList& argumen
             throw eclaims::AutomationError(
                 QString("The report %1 could not be written to %2").arg(reportFile, path));
     }
-    if (QFileInfo(path).size() <= 0)
+    file->close();
+    if (file->error() != QFileDevice::NoError || QFileInfo(path).size() <= 0)
         throw eclaims::AutomationError(
             QString("The report %1 could not be written to %2").arg(reportFile, path));
+    written.keep = true;
     lastReportPath_ = path;
+    if (!platform::os::openWithDesktop(path))
+        platform::ui::information(
+            QString("No PDF viewer could be opened. The report was written to %1").arg(path));
 }
 
 // ---- MedicareType -------------------------------------------------------------------------

@@ -20,7 +20,9 @@ class Connection;
 namespace host {
 
 // The report engine. Every call is recorded; a report is written as a PDF listing its name
-// and values into the documents folder, named after the report file. The claim status reports
+// and values into the documents folder, named after the report file and numbered ("NAME (2)")
+// when an earlier report has that name, then opened with the desktop's PDF viewer, or where
+// there is none, a message says where it was written. The claim status reports
 // also list the status-report dump rows of the user given as their second value, read from the
 // user's database during the call, as the report engine reads them. "PBEF.rpt" is drawn as the
 // one-page printed eligibility form of the printed-form row whose key is its value, with the QR
@@ -52,7 +54,7 @@ class QueltaClass : public eclaims::IQueltaClass {
     // Path of the last report written ("" before the first).
     QString lastReportPath() const { return lastReportPath_; }
 
-    // The PDF file a report is written to.
+    // The PDF file a report is first written to; later ones get a number after the name.
     static QString reportPath(const QString& reportFile);
 
     // The columns of the printed-form row, in the table's order.

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 
+#include "components/call_deadline.h"
 #include "components/crypto_components.h"
 #include "components/gateway_answers.h"
 #include "components/gateway_protocol.h"
@@ -288,6 +289,7 @@ struct GatewayObject::Connection {
     std::string origin;
     std::string path;
     std::unique_ptr<httplib::Client> client;
+    CallDeadline deadline;  // declared last: its watch ends before the client goes
 };
 
 namespace {
@@ -341,15 +343,26 @@ HttpReply post(GatewayObject::Connection& connection, const QString& address,
     };
     httplib::Response res;
     httplib::Error error = httplib::Error::Success;
-    const bool sent = client.send(req, res, error);
+    // Each limit bounds one wait; the whole call gets no more than all of them together, so a
+    // service that trickles its reply cannot hold the caller past that.
+    const int totalMs = limits.connectMs + limits.writeMs + limits.readMs;
+    bool sent = false;
+    const bool late = connection.deadline.run(
+        CallDeadline::Clock::now() + std::chrono::milliseconds(totalMs),
+        [&] { sent = client.send(req, res, error); }, [&] { client.stop(); });
     // After a failure the next call starts on a new connection.
-    if (tooLarge || !sent) connection.client.reset();
+    if (tooLarge || !sent || late) connection.client.reset();
     if (tooLarge)
         throw AutomationError(
             QStringLiteral("The reply of the claims service at %1 is larger than %2 bytes; it was "
                            "not read.")
                 .arg(shown)
                 .arg(limits.maxReplyBytes));
+    if (late && !sent)
+        throw TransportError(
+            QStringLiteral("Cannot reach the claims service at %1: no complete reply within %2 ms.")
+                .arg(shown)
+                .arg(totalMs));
     if (!sent)
         throw TransportError(QStringLiteral("Cannot reach the claims service at %1: %2.")
                                  .arg(shown, describe(error, limits)));

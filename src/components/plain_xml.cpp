@@ -1,5 +1,7 @@
 #include "components/plain_xml.h"
 
+#include "platform/xml/attribute_limit.h"
+
 #include <cstring>
 
 namespace components::plainxml {
@@ -127,6 +129,11 @@ bool PlainXml::read(const QByteArray& text) {
                 break;
             }
             if (p == before) return fail();  // attributes are separated by white space
+            // The duplicate check below is quadratic in an element's attributes: past the
+            // bound, the text goes to libxml2's path, which refuses it before parsing.
+            if (static_cast<int>(attrs_.size()) - node.firstAttr >=
+                platform::xml::kMaxAttributesPerElement)
+                return fail();
             Attr a;
             if (!readName(&a.name) || a.name == "xmlns") return fail();
             while (p < end && isSpace(*p)) ++p;

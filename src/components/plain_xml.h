@@ -9,7 +9,8 @@
 // (a DOCTYPE, a comment, a processing instruction, CDATA, character data, a character or entity
 // reference other than the five predefined ones, a namespace, a tab or line break inside an
 // attribute value, a byte that is not UTF-8 or not an XML character, a duplicate attribute,
-// any error) makes it refuse the whole text. A text it takes, libxml2 reads as the same elements
+// an element with more than platform::xml::kMaxAttributesPerElement attributes, any error) makes
+// it refuse the whole text. A text it takes, libxml2 reads as the same elements
 // and attribute values.
 
 #include <QByteArray>

@@ -35,6 +35,9 @@ Sandbox::Sandbox()
     os::setSpecialFolder(os::SpecialFolder::Temporary, tmp_.file("temp"));
     os::setSpecialFolder(os::SpecialFolder::AppData, tmp_.file("appdata"));
     os::setUserSettingsFile(tmp_.file("user-settings.ini"));
+    // Tests never start the desktop's programs (a PDF viewer for every printed report); one that
+    // looks at what is opened, or at a desktop without a viewer, installs its own opener.
+    os::setDesktopOpener([](const QString&) { return true; });
     platform::ui::install(ui_);
 }
 

@@ -114,6 +114,9 @@ bool RemoveSupportingDocument(const QString& idNum, const QString& hospNum,
 // Writes the stored copy into the Dump folder and gives its path when it is there to open;
 // "" when there is nothing to open.
 QString DocumentCopyToView(const QString& hospNum, const ListedDocument& row);
+// Opens a document's copy with the desktop's viewer for its type; where there is none (or it
+// could not be started), a message says so and names the file. False then.
+bool ViewDocumentFile(const QString& path);
 
 // ---- cloud-storage answers ------------------------------------------------------------------
 

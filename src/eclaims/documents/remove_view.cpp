@@ -67,4 +67,13 @@ QString DocumentCopyToView(const QString& hospNum, const ListedDocument& row) {
     return QFileInfo::exists(path) ? path : QString();
 }
 
+bool ViewDocumentFile(const QString& path) {
+    if (platform::os::openWithDesktop(path)) return true;
+    platform::ui::exclamation(
+        QStringLiteral("No viewer for this document is installed, or none could be started. The "
+                       "document was saved as %1")
+            .arg(path));
+    return false;
+}
+
 }  // namespace eclaims

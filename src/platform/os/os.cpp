@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMimeDatabase>
 #include <QMutex>
 #include <QProcess>
 #include <QSettings>
@@ -218,7 +220,20 @@ bool openWithDesktop(const QString& pathOrUrl) {
         opener = s.opener;
     }
     if (opener) return opener(pathOrUrl);
-    return QProcess::startDetached("xdg-open", {pathOrUrl});
+    const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
+    if (xdgOpen.isEmpty()) return false;
+    // xdg-open starts whether or not the desktop has a program for a file's type, and then
+    // fails where nobody sees it; so the desktop is asked first.
+    const QFileInfo file(pathOrUrl);
+    if (file.isFile()) {
+        const QString xdgMime = QStandardPaths::findExecutable("xdg-mime");
+        if (!xdgMime.isEmpty()) {
+            const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+            const RunResult r = run(xdgMime, {"query", "default", type}, 3000);
+            if (r.finished && r.output.trimmed().isEmpty()) return false;
+        }
+    }
+    return QProcess::startDetached(xdgOpen, {pathOrUrl});
 }
 
 void setDesktopOpener(std::function<bool(const QString&)> opener) {

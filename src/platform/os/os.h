@@ -62,8 +62,9 @@ struct RunResult {
 };
 RunResult run(const QString& program, const QStringList& args, int timeoutMs);
 
-// Opens a file or an address with the desktop (xdg-open). Tests install an opener that
-// records what was opened.
+// Opens a file or an address with the desktop (xdg-open). False when the desktop has no
+// program for it (no xdg-open; for a file, no application for its type) or none could be
+// started. Tests install an opener that records what was opened.
 bool openWithDesktop(const QString& pathOrUrl);
 void setDesktopOpener(std::function<bool(const QString&)> opener);  // empty restores default
 

@@ -1,5 +1,7 @@
 #include "platform/xml/xml.h"
 
+#include "platform/xml/attribute_limit.h"
+
 #include <libxml/encoding.h>
 #include <libxml/entities.h>
 #include <libxml/parser.h>
@@ -186,6 +188,8 @@ xmlDoc* parseBytes(const QByteArray& bytes, const char* url, const char* encodin
     if (const qsizetype nul = firstNul(bytes, encoding != nullptr); nul >= 0)
         throw XmlError(
             QStringLiteral("The XML text holds a NUL character (at position %1)").arg(nul));
+    if (const QString why = tooManyAttributes(bytes, encoding != nullptr); !why.isEmpty())
+        throw XmlRefused(why);
     ErrorCapture cap;
     xmlParserCtxtPtr ctxt = xmlNewParserCtxt();
     if (!ctxt) throw XmlError(QStringLiteral("Out of memory while parsing XML"));

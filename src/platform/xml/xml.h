@@ -4,7 +4,8 @@
 // Base64, and validation against a DTD file.
 //
 // Outside input (stored answers, imported files, the insurer's replies) is parsed with network
-// access and entity expansion off, and refused when it declares entities or holds a NUL. A parse
+// access and entity expansion off, and refused when it declares entities, holds a NUL or has an
+// element with more attributes than any answer carries. A parse
 // failure throws XmlError with libxml2's message.
 
 #include <QByteArray>
@@ -25,7 +26,8 @@ class XmlError : public std::runtime_error {
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// Outside input that may be well-formed but is not accepted: it declares entities.
+// Outside input that may be well-formed but is not accepted: it declares entities, or one of its
+// elements carries more attributes than kMaxAttributesPerElement (attribute_limit.h).
 class XmlRefused : public XmlError {
   public:
     using XmlError::XmlError;
@@ -89,7 +91,8 @@ class Document {
 
     // Parse outside input: no network, no entity expansion, no DTD loading. Throws XmlError,
     // XmlRefused for a text that declares an entity (a DOCTYPE that only names its DTD is
-    // fine); a text holding a NUL character is not XML.
+    // fine) or holds an element with more than kMaxAttributesPerElement attributes; a text
+    // holding a NUL character is not XML.
     static Document parse(const QString& text);
     static Document parse(const QByteArray& utf8);
     static Document parse(const char* utf8) { return parse(QByteArray(utf8)); }

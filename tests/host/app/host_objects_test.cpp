@@ -247,8 +247,10 @@ TEST_F(HostObjects, ThePrintedFormIsDrawnFromTheRowOfItsKeyWithTheAdmissionsQrCo
     // nothing to draw.
     db.Execute("DELETE FROM Patient_Files.tbQRCodes");
     hospital.reports->OpenMainReport("PBEF.rpt", args);
-    EXPECT_TRUE(testsupport::decodeQrCodes(testsupport::renderPdfPage(pdf, 0, 150)).isEmpty());
-    EXPECT_TRUE(testsupport::pdfText(pdf).contains(key));
+    const QString second = hospital.reports->lastReportPath();
+    EXPECT_NE(second, pdf) << "the first print is kept";
+    EXPECT_TRUE(testsupport::decodeQrCodes(testsupport::renderPdfPage(second, 0, 150)).isEmpty());
+    EXPECT_TRUE(testsupport::pdfText(second).contains(key));
     QFile::remove(pdf);
     QStringList unknown{"", "", "NO-SUCH-KEY"};
     EXPECT_THROW(hospital.reports->OpenMainReport("PBEF.rpt", unknown), AutomationError);

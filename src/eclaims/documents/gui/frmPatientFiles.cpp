@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStyle>
 
+#include "eclaims/documents/documents.h"
 #include "eclaims/hospitaldb/patientfiles.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
@@ -129,9 +130,7 @@ void frmPatientFiles::cmdAction_Click(int Index) {
             break;
         case kView:
             DumpSelectedFile();
-            if (!filePath_.isEmpty() && QFileInfo::exists(filePath_) &&
-                !platform::os::openWithDesktop(filePath_))
-                platform::ui::critical(QStringLiteral("%1 could not be opened.").arg(filePath_));
+            if (!filePath_.isEmpty() && QFileInfo::exists(filePath_)) ViewDocumentFile(filePath_);
             break;
         default:
             break;

@@ -142,8 +142,7 @@ void frmSupportingDocuments::RemoveDocument() {
 void frmSupportingDocuments::ViewDocument() {
     const QString path = DocumentCopyToView(HospNum, CurrentDocument());
     if (path.isEmpty()) return;
-    if (!platform::os::openWithDesktop(path))
-        platform::ui::critical(QStringLiteral("%1 could not be opened.").arg(path));
+    ViewDocumentFile(path);
 }
 
 }  // namespace eclaims

@@ -2,11 +2,13 @@
 
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
+#include "eclaims/eligibility/patient_registration.h"
 #include "eclaims/hospitaldb/patients.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/os/datetime.h"
 #include "platform/os/os.h"
+#include "platform/ui/ui.h"
 #include "ui_frmPatientDataEntry.h"
 
 namespace eclaims {
@@ -163,6 +165,17 @@ bool frmPatientDataEntry::RequiredFieldsFilled() {
     return true;
 }
 
+bool frmPatientDataEntry::ValuesFit() {
+    RegistrationBoxes boxes;
+    for (size_t i = 0; i < txtPatInfo.size(); ++i) boxes.txtPatInfo[i] = txtPatInfo[i]->text();
+    boxes.dtpPatBirthDate = dtpPatBirthDate->date();
+    const InputCheck check = CheckPatientRegistration(boxes, platform::os::today());
+    if (check.ok) return true;
+    platform::ui::information(check.message);
+    if (auto* box = findChild<QWidget*>(check.focus)) box->setFocus();
+    return false;
+}
+
 void frmPatientDataEntry::ShowWaitFrame() {
     fraWait->showWait();
 }
@@ -179,6 +192,7 @@ void frmPatientDataEntry::cmdAction_Click(int Index) {
     }
     Patient.Patient.Sex = modUtils::SexNameToCode(cmbPatGender->currentText());
     if (!RequiredFieldsFilled()) return;
+    if (!ValuesFit()) return;
     QString created;
     bool saved = false;
     {

@@ -38,6 +38,9 @@ class frmPatientDataEntry : public ModalWindow, public SharedWindow<frmPatientDa
     void Form_Load() override;
     void InitializeFields();
     bool RequiredFieldsFilled();
+    // Every value fits the insurer's documents and the birth date is not ahead; else says which
+    // box does not and gives it the focus.
+    bool ValuesFit();
     void ShowWaitFrame();
     void HideWaitFrame();
 

@@ -235,6 +235,14 @@ bool frmEClaimSettings::SaveAccessRights(const QString& employeeId) {
 }
 
 void frmEClaimSettings::save() {
+    // Every document the module writes carries the facility's name and its PMCC.
+    for (const auto& [field, caption] :
+         {std::pair{kHospitalName, "Name of Facility"}, std::pair{kHospitalCode, "PMCC"}}) {
+        if (!FieldText(field).trimmed().isEmpty()) continue;
+        platform::ui::information(QStringLiteral("%1 cannot be blank!").arg(caption));
+        txtEClaimInfo.at(field)->setFocus();
+        return;
+    }
     EClaimsSettings s;
     s.HospitalName = FieldText(kHospitalName);
     s.HospitalEmail = FieldText(kHospitalEmail);
