@@ -11,6 +11,12 @@ using testsupport::kAdmission;
 using testsupport::XmlPoison;
 
 struct Cf4PoisonedValues : testsupport::Cf4Fixture {
+    // Every message shown, for a failure's description.
+    QString shownTexts() {
+        QStringList out;
+        for (const auto& m : ui().shown()) out << m.text;
+        return out.join("\n");
+    }
     void poisonRows(const XmlPoison& poison) {
         for (const char* table : {"tbMedCf4Header", "tbMedCf4Enlistment", "tbMedCf4Medicine"})
             conn->Execute(QString("DELETE FROM MEDICARE.%1 WHERE IdNum = ?").arg(table),
@@ -39,7 +45,7 @@ TEST_F(Cf4PoisonedValues, TheDocumentLeavesThePoisonOutAndACheckLineNamesEachFie
         poisonRows(poison);
         ui().clear();
         const QString text = build();
-        ASSERT_FALSE(text.isEmpty()) << ui().last().text;
+        ASSERT_FALSE(text.isEmpty()) << shownTexts();
         EXPECT_TRUE(validate(text).valid) << validate(text).joined();
         const auto doc = platform::xml::Document::parse(text);
         EXPECT_EQ(doc.root().attribute("pEmrId"), "EMR-7");

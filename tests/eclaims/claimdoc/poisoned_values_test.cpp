@@ -33,6 +33,12 @@ const Field kFields[] = {
 const Field kDischarge = {"Diagnosis", "DISCHARGE", "pDischargeDiagnosis", "DIS", "CHARGE"};
 
 struct PoisonedClaimDocument : testsupport::MigrateFixture {
+    // Every message shown, for a failure's description.
+    QString shownTexts() {
+        QStringList out;
+        for (const auto& m : ui().shown()) out << m.text;
+        return out.join("\n");
+    }
     // The claim's rows with the poison in every field, and a header setting holding a lone
     // surrogate, which only a text the module holds itself can.
     void poisonRows(const XmlPoison& poison) {
@@ -52,7 +58,7 @@ struct PoisonedClaimDocument : testsupport::MigrateFixture {
     // one message named every field.
     void expectWrittenWithout(const XmlPoison& poison, const QString& text, const char* dtd) {
         SCOPED_TRACE(poison.what);
-        ASSERT_FALSE(text.isEmpty()) << ui().last().text;
+        ASSERT_FALSE(text.isEmpty()) << shownTexts();
         const Document doc = Document::parse(text);
         const auto valid = platform::xml::validateAgainstDtd(doc, testsupport::sourcePath(dtd));
         EXPECT_TRUE(valid.valid) << valid.joined();
@@ -66,10 +72,10 @@ struct PoisonedClaimDocument : testsupport::MigrateFixture {
             EXPECT_EQ(e.attribute(f.attribute), QString(f.before) + f.after) << f.attribute;
             fields << QString("Admission %1: %2 of %3").arg(kAdmission, f.attribute, f.element);
         }
-        ASSERT_EQ(ui().shown().size(), 1) << ui().last().text;
+        ASSERT_EQ(ui().shown().size(), 1) << shownTexts();
         EXPECT_EQ(ui().last().icon, Icon::Exclamation);
         for (const QString& field : fields)
-            EXPECT_TRUE(ui().last().text.contains(field)) << field << "\n" << ui().last().text;
+            EXPECT_TRUE(ui().last().text.contains(field)) << field << "\n" << shownTexts();
     }
 };
 

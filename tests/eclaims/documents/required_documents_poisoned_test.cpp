@@ -10,7 +10,14 @@ namespace {
 
 using testsupport::XmlPoison;
 
-struct RequiredDocumentsPoisoned : testsupport::HospitalFixture {};
+struct RequiredDocumentsPoisoned : testsupport::HospitalFixture {
+    // Every message shown, for a failure's description.
+    QString shownTexts() {
+        QStringList out;
+        for (const auto& m : ui().shown()) out << m.text;
+        return out.join("\n");
+    }
+};
 
 TEST_F(RequiredDocumentsPoisoned, TheFragmentLeavesThePoisonOutAndNamesTheFieldsOnce) {
     for (const XmlPoison& poison : testsupport::storedXmlPoisons()) {
@@ -23,7 +30,7 @@ TEST_F(RequiredDocumentsPoisoned, TheFragmentLeavesThePoisonOutAndNamesTheFields
                 {poison.in(code, ""), poison.in("http://store/", code)});
         ui().clear();
         const QString text = eclaims::RequiredDocumentsXML().BuildRequiredDocumentsXml("A1");
-        ASSERT_FALSE(text.isEmpty()) << ui().last().text;
+        ASSERT_FALSE(text.isEmpty()) << shownTexts();
         EXPECT_EQ(text,
                   "<DOCUMENTS><DOCUMENT pDocumentType=\"CSF\" pDocumentURL=\"http://store/CSF\"/>"
                   "<DOCUMENT pDocumentType=\"SOA\" pDocumentURL=\"http://store/SOA\"/>"
@@ -35,7 +42,7 @@ TEST_F(RequiredDocumentsPoisoned, TheFragmentLeavesThePoisonOutAndNamesTheFields
         EXPECT_TRUE(ui().last().text.endsWith(
             "\r\nAdmission A1: pDocumentType of DOCUMENT\r\nAdmission A1: pDocumentURL of "
             "DOCUMENT"))
-            << ui().last().text;
+            << shownTexts();
     }
 }
 

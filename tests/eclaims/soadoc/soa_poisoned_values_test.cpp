@@ -11,6 +11,12 @@ using testsupport::kSoaAdmission;
 using testsupport::XmlPoison;
 
 struct SoaPoisonedValues : testsupport::SoaFixture {
+    // Every message shown, for a failure's description.
+    QString shownTexts() {
+        QStringList out;
+        for (const auto& m : ui().shown()) out << m.text;
+        return out.join("\n");
+    }
     void clear(std::initializer_list<const char*> tables) {
         for (const char* table : tables)
             conn->Execute(QString("DELETE FROM MEDICARE.%1 WHERE IdNum = ?").arg(table),
@@ -24,7 +30,7 @@ struct SoaPoisonedValues : testsupport::SoaFixture {
     }
     // Only the check list was shown: the DTD check found nothing.
     void expectOnlyTheCheckList(const QString& generationError) {
-        ASSERT_EQ(ui().shown().size(), 1) << ui().last().text;
+        ASSERT_EQ(ui().shown().size(), 1) << shownTexts();
         EXPECT_EQ(ui().last().icon, platform::ui::Icon::Critical);
         EXPECT_EQ(ui().last().text, generationError);
     }
@@ -38,7 +44,7 @@ TEST_F(SoaPoisonedValues, TheStatementOfAccountLeavesThePoisonOutAndNamesEachFie
               {"UnitOfMeasure", poison.in("tab", "let")}});
         ui().clear();
         const QString text = buildEsoa();
-        ASSERT_FALSE(text.isEmpty()) << ui().last().text;
+        ASSERT_FALSE(text.isEmpty()) << shownTexts();
         const auto valid = validate(text, eclaims::kEsoaDtdFile);
         EXPECT_TRUE(valid.valid) << valid.joined();
         const auto doc = platform::xml::Document::parse(text);
@@ -64,7 +70,7 @@ TEST_F(SoaPoisonedValues, TheCf5DocumentLeavesThePoisonOutAndNamesEachField) {
         row("tbMedCf5Procedure", {{"RvsCode", "71010"}, {"Laterality", poison.in("L", "")}});
         ui().clear();
         const QString text = buildCf5();
-        ASSERT_FALSE(text.isEmpty()) << ui().last().text;
+        ASSERT_FALSE(text.isEmpty()) << shownTexts();
         const auto valid = validate(text, eclaims::kCf5DtdFile);
         EXPECT_TRUE(valid.valid) << valid.joined();
         const auto doc = platform::xml::Document::parse(text);

@@ -9,7 +9,14 @@ namespace {
 using eclaims::frmXML;
 using testsupport::kXmlDay;
 
-struct XmlWindowDayRows : testsupport::XmlWindowFixture {};
+struct XmlWindowDayRows : testsupport::XmlWindowFixture {
+    // Every message shown, for a failure's description.
+    QString shownTexts() {
+        QStringList out;
+        for (const auto& m : ui().shown()) out << m.text;
+        return out.join("\n");
+    }
+};
 
 TEST_F(XmlWindowDayRows, AnUnreadableDateOnAnotherDayLeavesTheDaysListWhole) {
     patient("XH1", "DELA CRUZ", "JUAN", "SANTOS");
@@ -19,7 +26,7 @@ TEST_F(XmlWindowDayRows, AnUnreadableDateOnAnotherDayLeavesTheDaysListWhole) {
 
     frmXML& w = load(1, kXmlDay.toString("MM/dd/yyyy"));
     EXPECT_EQ(rowSet(*w.grdBatch), (QSet<QString>{"|XT-01", "|XT-03"}));
-    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    EXPECT_FALSE(ui().anyShown()) << shownTexts();
 
     // On the day it would fall on, the same kind of text fails the list, naming itself.
     frmXML::release();
@@ -27,7 +34,7 @@ TEST_F(XmlWindowDayRows, AnUnreadableDateOnAnotherDayLeavesTheDaysListWhole) {
     frmXML& failed = load(1, kXmlDay.toString("MM/dd/yyyy"));
     ASSERT_EQ(ui().shown().size(), 1);
     EXPECT_EQ(ui().last().icon, platform::ui::Icon::Critical);
-    EXPECT_TRUE(ui().last().text.contains("2030-01-15 99:99")) << ui().last().text;
+    EXPECT_TRUE(ui().last().text.contains("2030-01-15 99:99")) << shownTexts();
     expectEmpty(*failed.grdBatch);
 }
 
@@ -40,7 +47,7 @@ TEST_F(XmlWindowDayRows, APatientWithoutAMiddleNameKeepsTheRestOfTheName) {
     claim("XA2", "XH2", "2", "XT-01", at(kXmlDay, "11:00:00"));
     frmXML& w = load(1, kXmlDay.toString("MM/dd/yyyy"));
     EXPECT_EQ(rowSet(*w.grdPatient), (QSet<QString>{"XA1|DELA CRUZ, JUAN ", "XA2|REYES,  B"}));
-    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    EXPECT_FALSE(ui().anyShown()) << shownTexts();
 }
 
 }  // namespace
