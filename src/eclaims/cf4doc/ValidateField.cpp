@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "eclaims/cf4doc/cf4doc.h"
+#include "eclaims/common/left_out_fields.h"
 #include "eclaims/common/modUtils.h"
 
 namespace eclaims {
@@ -38,6 +39,19 @@ void ValidateField(QString& GenerationError, const QString& label, const QString
             GenerationError += Line(label, "'" + value + "' [[Number Only]]");
     } else if (value.size() > length) {
         GenerationError += Line(label, "[[Maximum of " + n + " Characters Only]]");
+    }
+}
+
+void CheckLeftOutCharacters(QString& GenerationError, const platform::xml::Document& doc,
+                            const QString& idNum) {
+    QStringList fields;
+    for (const platform::xml::LeftOut& place : doc.leftOut()) {
+        const QString field = LeftOutField(place);
+        if (fields.contains(field)) continue;
+        fields.append(field);
+        GenerationError +=
+            Line(field, "[[Admission " + idNum +
+                            ": characters an XML document cannot carry were left out]]");
     }
 }
 

@@ -33,6 +33,12 @@ void ValidateField(QString& GenerationError, const QString& label, const QString
 // Whether ValidateField takes the text for a number.
 bool IsDocumentNumber(const QString& text);
 
+// Appends one line (ending CR LF) to `GenerationError` for each field of `doc` from which the
+// XML writer left out characters that an XML document cannot carry, naming the field and the
+// admission, each field once. Changes nothing else and never fails.
+void CheckLeftOutCharacters(QString& GenerationError, const platform::xml::Document& doc,
+                            const QString& idNum);
+
 namespace docgen {
 
 // ---- value rules ----------------------------------------------------------------------------

@@ -74,6 +74,7 @@ QString ePcbXml::Build(bool isXmlForPreview) {
         WriteMedicines(root_.appendChild("MEDICINES"));
 
         filePath_ = path;
+        CheckLeftOutCharacters(GenerationError_, doc_, idNum_);
         return docgen::WriteAndCheck(
             doc_, path, isXmlForPreview,
             [](const QString& p) { return ServiceFacade().ValidateCf4XmlToDtd(p); },

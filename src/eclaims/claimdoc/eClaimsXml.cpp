@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "eclaims/common/globals.h"
+#include "eclaims/common/left_out_fields.h"
 #include "eclaims/common/modUtils.h"
 #include "eclaims/common/value_text.h"
 #include "eclaims/hospitaldb/members.h"
@@ -61,9 +62,13 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
         SetAttribute(transmittal, "pHospitalTransmittalNo",
                      gServiceCredentials.HospitalCode + Col("XMLNum"));
         SetAttribute(transmittal, "pTotalClaims", Col("TotalClaims"));
+        // The fields from which the writer left out characters, each with its admission.
+        QStringList leftOut;
+        CollectLeftOutFields(doc_, 0, QStringLiteral("Header"), leftOut);
 
         while (!main_.eof()) {
             idNum_ = Col("PxID");
+            const qsizetype noted = doc_.leftOut().size();
             PrepareClaimNames();
 
             platform::xml::Element claim = AddElement(transmittal, "CLAIM");
@@ -99,6 +104,7 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
                 WriteCf3Old(AddElement(claim, "CF3"));
 
             WriteDocuments(claim);
+            CollectLeftOutFields(doc_, noted, QStringLiteral("Admission ") + idNum_, leftOut);
             main_.moveNext();
         }
         main_ = platform::db::Recordset();
@@ -107,6 +113,7 @@ QString eClaimsXml::BuildEClaimsXml(const QString& transmittalNo, const QString&
         SaveDocument(root,
                      platform::os::joinPath(folder, platform::os::safeFileName(query.fileName)),
                      text, preview);
+        if (!leftOut.isEmpty()) platform::ui::exclamation(LeftOutMessage(leftOut));
         return text;
     } catch (...) {
         main_ = platform::db::Recordset();

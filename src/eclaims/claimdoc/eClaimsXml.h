@@ -133,8 +133,9 @@ class eClaimsXml {
     static QString SuffixValue(const QVariant& first, const QString& firstColumn,
                                const QVariant& last, const QString& lastColumn);
     // Number: the column rule, then the number a leading-number reader finds there (0 when
-    // there is none), written as plain decimal text. Fails (ClaimWriterError) only when the
-    // number does not fit a double.
+    // there is none), written as plain decimal text of the digits read: never an exponent, no
+    // trailing zeros ("12345678901234567" and "0.00001" stay so). Fails (ClaimWriterError)
+    // only when the number does not fit a double.
     static QString NumberValue(const QVariant& value);
     // Number from any text: as NumberValue, on the value's text without the column rule; a
     // NULL fails.

@@ -2,6 +2,7 @@
 // value and the expiry and session dates. Each takes the row's raw value, so that NULL, ""
 // and blanks reach it apart.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -82,22 +83,67 @@ double toDouble(const Scanned& s) {
     return s.negative ? -v : v;
 }
 
-// A number as the document writes it: plain decimal text, point as the decimal mark.
-QString numberText(double v) {
+// The scanned number as the document writes it: plain decimal text of the digits that were
+// read (never an exponent, no grouping, no trailing zeros, no point for a whole number), so
+// that "12345678901234567" and "0.00001" stand as they were stored. A number beyond the range
+// of a double fails ("Overflow"); one too small for it is 0.
+QString numberText(const Scanned& s) {
+    const double v = toDouble(s);
     if (!std::isfinite(v)) throw ClaimWriterError("Overflow");
-    if (v == 0) v = 0;  // no "-0"
-    return ValueText(QVariant(v));
+    if (v == 0) return QStringLiteral("0");  // no "-0"
+    // The digits without the point, and where the point stands among them once the exponent
+    // has moved it. The double being finite and not zero bounds the exponent's effect.
+    std::string digits;
+    qsizetype point = -1;
+    for (const char c : s.mantissa) {
+        if (c == '.')
+            point = qsizetype(digits.size());
+        else
+            digits += c;
+    }
+    if (point < 0) point = qsizetype(digits.size());
+    if (s.exponent.size() > 1) {
+        long long shift = 0;
+        const bool down = s.exponent[1] == '-';
+        for (const char c : s.exponent)
+            if (c >= '0' && c <= '9') shift = std::min(shift * 10 + (c - '0'), 100000LL);
+        point += down ? -shift : shift;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    point -= qsizetype(first);
+    digits.erase(0, first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const qsizetype n = qsizetype(digits.size());
+    std::string text = s.negative ? "-" : "";
+    if (point <= 0)
+        text += "0." + std::string(std::size_t(-point), '0') + digits;
+    else if (point >= n)
+        text += digits + std::string(std::size_t(point - n), '0');
+    else
+        text += digits.substr(0, std::size_t(point)) + "." + digits.substr(std::size_t(point));
+    return QString::fromLatin1(text);
+}
+
+// A leading-number reader skips blanks anywhere in the text.
+QString withoutBlanks(const QString& text) {
+    QString packed;
+    packed.reserve(text.size());
+    for (const QChar c : text)
+        if (c != QChar(' ')) packed += c;
+    return packed;
+}
+
+// The Number rule on a text: its leading number as plain decimal text.
+QString leadingNumberText(const QString& text) {
+    qsizetype i = 0;
+    return numberText(scanNumber(withoutBlanks(text), i));
 }
 
 }  // namespace
 
 double eClaimsXml::LeadingNumber(const QString& text) {
-    QString packed;
-    packed.reserve(text.size());
-    for (const QChar c : text)
-        if (c != QChar(' ')) packed += c;
     qsizetype i = 0;
-    return toDouble(scanNumber(packed, i));
+    return toDouble(scanNumber(withoutBlanks(text), i));
 }
 
 QString eClaimsXml::NameValue(const QVariant& value, const QString& column) {
@@ -117,11 +163,11 @@ QString eClaimsXml::SuffixValue(const QVariant& first, const QString& firstColum
 }
 
 QString eClaimsXml::NumberValue(const QVariant& value) {
-    return numberText(LeadingNumber(modUtils::NullToString(value, true)));
+    return leadingNumberText(modUtils::NullToString(value, true));
 }
 
 QString eClaimsXml::NumberFromAnyText(const QVariant& value, const QString& column) {
-    return numberText(LeadingNumber(TextOf(value, column)));
+    return leadingNumberText(TextOf(value, column));
 }
 
 QString eClaimsXml::AmountValue(const QVariant& value, const QString& column) {

@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "eclaims/common/left_out_fields.h"
 #include "eclaims/documents/documents.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "platform/ui/ui.h"
@@ -25,6 +26,9 @@ QString RequiredDocumentsXML::BuildRequiredDocumentsXml(const QString& IdNum) {
             modLocalDBData::GetSupportingDocuments(IdNum, true, true, QString());
         if (rows.isEmpty()) return QString();
         for (const SupportingDocumentRecord& row : rows) WriteRequiredDocument(documents, row);
+        QStringList leftOut;
+        CollectLeftOutFields(doc_, 0, QStringLiteral("Admission ") + IdNum, leftOut);
+        if (!leftOut.isEmpty()) platform::ui::exclamation(LeftOutMessage(leftOut));
         return documents.toString();
     } catch (...) {
         platform::ui::critical(modLocalDBData::DescribeException(std::current_exception()));

@@ -151,9 +151,12 @@ QList<BatchPatient> GetBatchPatients(const QString& TransmittalNum, const QStrin
         const QDate day = ParameterDay(TransDate);
         Recordset rs = Db().OpenClient(
             QString("SELECT A.IdNum AS AdmissionNum, "
-                    "A.LastName || ', ' || A.FirstName || ' ' || A.MiddleName AS PatientName, "
+                    // A name part the row lacks (NULL) is left out, not the whole name.
+                    "COALESCE(A.LastName, '') || ', ' || COALESCE(A.FirstName, '') || ' ' || "
+                    "COALESCE(A.MiddleName, '') AS PatientName, "
                     "A.AdmDate AS AdmDate, A.DcrDate AS DcrDate, B.MemberNumber AS MemberNumber, "
-                    "(SELECT M.LastName || ', ' || M.FirstName || ' ' || M.MiddleName "
+                    "(SELECT COALESCE(M.LastName, '') || ', ' || COALESCE(M.FirstName, '') || "
+                    "' ' || COALESCE(M.MiddleName, '') "
                     " FROM MEDICARE.tbMedMember M WHERE M.MemberNumber = B.MemberNumber LIMIT 1) "
                     "AS MemberName, "
                     "(SELECT E.ClaimSeriesLhio FROM MEDICARE.tbMedElectronicClaims E "

@@ -67,7 +67,9 @@ QString GetEmployeeName(const QString& EmployeeID) {
     return Guarded<QString>(
         [&]() -> QString {
             Recordset rs = Db().OpenClient(
-                "SELECT LastName || ', ' || FirstName || ' ' || MiddleName AS FullName "
+                // A part the row lacks (NULL) is left out, not the whole name.
+                "SELECT COALESCE(LastName, '') || ', ' || COALESCE(FirstName, '') || ' ' || "
+                "COALESCE(MiddleName, '') AS FullName "
                 "FROM PASSWORD.tbPasswordMaster WHERE EmployeeID = ? LIMIT 1",
                 {EmployeeID});
             if (rs.recordCount() == 0) return QString("");

@@ -85,6 +85,7 @@ QString CF5XML::Build(bool isXmlForPreview) {
         WriteProcedures(last.appendChild(QStringLiteral("PROCEDURES")));
 
         filePath_ = path;
+        CheckLeftOutCharacters(GenerationError_, doc_, idNum_);
         const QString idNum = idNum_;
         return WriteAndCheck(
             doc_, path, isXmlForPreview,

@@ -79,6 +79,7 @@ QString ESOAXML::Build(bool isXmlForPreview) {
         WriteItemizedBillingItems(root.appendChild("ItemizedBillingItems"));
 
         filePath_ = path;
+        CheckLeftOutCharacters(GenerationError_, doc_, idNum_);
         return docgen::WriteAndCheck(
             doc_, path, isXmlForPreview,
             [](const QString& p) { return ServiceFacade().ValidateESOAXmlToDtd(p); },

@@ -616,6 +616,10 @@ QString Connection::DaySql(const QString& expression) {
 QString Connection::DayRangeSql(const QString& column) {
     return QString("(%1 >= ? AND %1 < ?)").arg(column);
 }
+QString Connection::DayCandidatesSql(const QString& column) {
+    return QString("(%1 OR NOT (substr(%2, 5, 1) = '-' AND substr(%2, 8, 1) = '-'))")
+        .arg(DayRangeSql(column), column);
+}
 Params Connection::DayRangeParams(const QDate& day) {
     if (!day.isValid()) return {QVariant(), QVariant()};
     return {day.toString("yyyy-MM-dd"), day.addDays(1).toString("yyyy-MM-dd")};

@@ -190,6 +190,11 @@ class Connection {
     // DayRangeParams(day), which gives two NULLs (no row) for an invalid day.
     static QString DayRangeSql(const QString& column);
     static Params DayRangeParams(const QDate& day);
+    // The condition that a stored date column may fall on one calendar day: its text is within
+    // the day's range in the stored layout (DayRangeSql, bound with the same DayRangeParams),
+    // or it is written in another layout ("01/15/2030 02:30 PM"), which only reading the text
+    // can tell. A text in the stored layout on another day is never read, readable or not.
+    static QString DayCandidatesSql(const QString& column);
 
     // Fails the next statement whose text contains `fragment` with `message` (tests of
     // half-done saves). Empty fragment clears it.

@@ -1,6 +1,7 @@
 #include "platform/xml/xml.h"
 
 #include "platform/xml/attribute_limit.h"
+#include "platform/xml/xml_writing.h"
 
 #include <libxml/encoding.h>
 #include <libxml/entities.h>
@@ -349,7 +350,7 @@ QString Element::name() const {
 
 void Element::setAttribute(const QString& name, const QString& value) {
     xmlNode* n = need(node_, "setAttribute");
-    const QByteArray v = value.toUtf8();
+    const QByteArray v = writing::carriableUtf8(n, name, value);
     // Replacing through xmlSetNsProp keeps the attribute where it is; a new one is appended.
     if (xmlAttr* a = findAttribute(n, name)) {
         xmlSetNsProp(n, a->ns, a->name, xc(v));
@@ -402,7 +403,8 @@ void Element::setText(const QString& text) {
         child = next;
     }
     if (text.isEmpty()) return;
-    const QByteArray t = text.toUtf8();
+    const QByteArray t = writing::carriableUtf8(n, QString(), text);
+    if (t.isEmpty()) return;
     xmlAddChild(n, xmlNewDocTextLen(n->doc, xc(t), static_cast<int>(t.size())));
 }
 
@@ -488,6 +490,7 @@ Document::Document() {
 }
 
 Document::~Document() {
+    writing::freeRecord(doc_);
     if (doc_) xmlFreeDoc(doc_);
 }
 
@@ -497,6 +500,7 @@ Document::Document(Document&& o) noexcept : doc_(o.doc_) {
 
 Document& Document::operator=(Document&& o) noexcept {
     if (this != &o) {
+        writing::freeRecord(doc_);
         if (doc_) xmlFreeDoc(doc_);
         doc_ = o.doc_;
         o.doc_ = nullptr;

@@ -7,6 +7,9 @@
 // access and entity expansion off, and refused when it declares entities, holds a NUL or has an
 // element with more attributes than any answer carries. A parse
 // failure throws XmlError with libxml2's message.
+//
+// What the setters write is always well-formed: a character XML 1.0 cannot carry is left out
+// of the value, and the document keeps a record of the places where that happened.
 
 #include <QByteArray>
 #include <QString>
@@ -35,6 +38,24 @@ class XmlRefused : public XmlError {
 
 class Document;
 
+// ---- the writing side: characters a document cannot carry ---------------------------------
+
+// Whether XML 1.0 allows every character of the text: tab, line feed, carriage return, U+0020
+// to U+D7FF, U+E000 to U+FFFD, and the characters beyond U+FFFF as whole surrogate pairs.
+bool isXmlCarriable(QStringView text);
+// The text without the characters XML 1.0 cannot carry: the C0 controls but tab, line feed and
+// carriage return (NUL among them), U+FFFE, U+FFFF and a surrogate half without its other
+// half. Every other character stays, in its place ("NUL\0inside" gives "NULinside").
+QString xmlCarriable(QStringView text);
+
+// A place where a setter left characters out of a value: the element's name and the
+// attribute's ("" for the element's text).
+struct LeftOut {
+    QString element;
+    QString attribute;
+    bool operator==(const LeftOut&) const = default;
+};
+
 // A node inside a document; valid while its document lives. A default-constructed Element
 // is null (isNull()), as a failed selectSingleNode gives.
 class Element {
@@ -45,6 +66,8 @@ class Element {
 
     QString name() const;
     // Attributes: set keeps the order of first setting; setting again replaces the value.
+    // The value is written without the characters XML 1.0 cannot carry (xmlCarriable); the
+    // document notes the place when any was left out. The same holds for setText.
     void setAttribute(const QString& name, const QString& value);
     QString attribute(const QString& name) const;  // "" when absent
     bool hasAttribute(const QString& name) const;
@@ -101,6 +124,10 @@ class Document {
     Element createRoot(const QString& name);
     Element root() const;
     bool isEmpty() const { return root().isNull(); }
+
+    // The places, in writing order, where a setter left characters out of a value (one entry
+    // per setting); empty when every value was written whole.
+    QList<LeftOut> leftOut() const;
 
     // A <!DOCTYPE root SYSTEM "systemId"> line in the output.
     void setDoctype(const QString& rootName, const QString& systemId);

@@ -159,6 +159,14 @@ TEST(ClaimDocumentNumbers, TheNumberRuleReadsTheLeadingNumber) {
         {".25", "0.25"},
         {"-0", "0"},
         {42, "42"},
+        // plain decimal text at the extremes, the digits as they were read
+        {"12345678901234567", "12345678901234567"},
+        {"0.00001", "0.00001"},
+        {0.00001, "0.00001"},
+        {1e20, "100000000000000000000"},
+        {"-1.50e-3", "-0.0015"},
+        {"000123.4500", "123.45"},
+        {"1e-400", "0"},  // below what a double holds
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cf2Writer::NumberValue(c.stored), QString(c.written)) << c.stored.toString();

@@ -208,11 +208,19 @@ TEST_F(TransmittalBatches, TheAdmissionsOfABatchByNameWithTheirFlags) {
         "INSERT INTO MEDICARE.tbMedSupportingDocuments (IdNum, DocumentCode) VALUES "
         "('90002', 'CSF'), ('90002', 'SOA')");
 
+    // A name part the row lacks leaves the others.
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedMemberEligibility (IdNum, MemberNumber) VALUES ('90003', "
+        "'0103')");
+    conn->Execute(
+        "INSERT INTO MEDICARE.tbMedMember (MemberNumber, LastName, FirstName, MiddleName) "
+        "VALUES ('0103', 'Cruz', NULL, 'Lim')");
     const QList<BatchPatient> list = db::GetBatchPatients("B1", "1", "03/09/2026");
     const QList<BatchPatient> expected = {
-        {"90003", "", "03/01/2026-03/04/2026", "", "", "", "NO", "NO", "NO"},
         {"90001", "ABAD, JUAN SANTOS", "03/01/2026-03/04/2026", "0101", "ABAD, PEDRO LUNA",
          "260309000001", "NO", "YES", "YES"},
+        {"90003", "CRUZ, JUAN", "03/01/2026-03/04/2026", "0103", "CRUZ,  LIM", "", "NO", "NO",
+         "NO"},
         {"90002", "REYES, JUAN SANTOS", "03/01/2026-03/04/2026", "0102", "", "", "YES", "NO", "NO"},
     };
     EXPECT_EQ(list, expected);

@@ -113,16 +113,16 @@ TEST_F(LookupsTest, Cf4StartComesAsATwoDigitMonthDayYearOrTheDefault) {
     EXPECT_FALSE(ui().anyShown());
 }
 
-TEST_F(LookupsTest, EmployeeNameJoinsThePartsAndANullPartIsAnError) {
+TEST_F(LookupsTest, EmployeeNameJoinsThePartsAndANullPartIsLeftOut) {
     conn->Execute(
         "INSERT INTO PASSWORD.tbPasswordMaster (EmployeeID, LastName, FirstName, MiddleName) "
         "VALUES ('E1', 'DELA CRUZ', 'JUAN', 'SANTOS'), ('E2', 'REYES', 'ANA', NULL)");
     EXPECT_EQ(db::GetEmployeeName("E1"), "DELA CRUZ, JUAN SANTOS");
     EXPECT_EQ(db::GetEmployeeName(host::kSampleEmployeeCode), "VILLANUEVA, MARIA CRISTINA SANTOS");
     EXPECT_EQ(db::GetEmployeeName("NOBODY"), "");
+    // A part the row lacks leaves the others, as an empty one would.
+    EXPECT_EQ(db::GetEmployeeName("E2"), "REYES, ANA ");
     EXPECT_FALSE(ui().anyShown());
-    EXPECT_EQ(db::GetEmployeeName("E2"), "");
-    EXPECT_EQ(ui().shown().size(), 1);
 }
 
 TEST_F(LookupsTest, OnlyStorageServersAreListed) {

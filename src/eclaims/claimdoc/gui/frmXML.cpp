@@ -50,19 +50,24 @@ QString cellText(const platform::db::Recordset& rs, const QString& column) {
 
 // The distinct transmittal numbers, each behind an empty column, of the claims of the member
 // type sent on the day that have a transmittal number and whose package's case type is not
-// "0" (a claim without charges or without a package brings none). The day is compared on the
-// stored date as read, whatever layout it was written in; letter case aside, as the column
-// compares, a number is listed once.
+// "0" (a claim without charges or without a package brings none). The statement gives the
+// day's rows (and those stored in another layout); each is then read, so that a stored date
+// that is no date fails the list that would hold it rather than dropping out unseen. Letter
+// case aside, as the column compares, a number is listed once.
 QList<QStringList> readBatches(const QString& transDate, qint16 medicType) {
+    using platform::db::Connection;
     const QDate day = db::ParameterDay(transDate.isEmpty() ? QString(kNoDate) : transDate);
+    platform::db::Params params{QString::number(int(medicType) + 1)};
+    params << Connection::DayRangeParams(day);
     platform::db::Recordset rs = db::Db().OpenClient(
         "SELECT '' AS Blank, p.TransmittalNum AS TransmittalNum, p.TransDate AS TransDate "
         "FROM MEDICARE.tbMedPatient p "
         "INNER JOIN MEDICARE.tbMedActual a ON a.IdNum = p.IdNum "
         "INNER JOIN MEDICARE.tbMedPackage k ON k.packageID = a.PackageId "
         "WHERE p.MemberType = ? AND COALESCE(p.TransmittalNum, '') <> '' "
-        "AND k.CaseType <> '0'",
-        {QString::number(int(medicType) + 1)});
+        "AND k.CaseType <> '0' AND " +
+            Connection::DayCandidatesSql("p.TransDate"),
+        params);
     QSet<QString> seen;
     QList<QStringList> rows;
     for (; !rs.eof(); rs.moveNext()) {
@@ -77,11 +82,13 @@ QList<QStringList> readBatches(const QString& transDate, qint16 medicType) {
 }
 
 // The claims of one transmittal number: the admission number and the patient's name as the
-// database makes it ("LAST, FIRST M").
+// database makes it ("LAST, FIRST M"); a name part the row lacks (NULL) is left out, not the
+// whole name.
 QList<QStringList> readClaims(const QString& transmittal) {
     platform::db::Recordset rs = db::Db().OpenClient(
         "SELECT p.IdNum AS IdNum, "
-        "m.LastName || ', ' || m.FirstName || ' ' || substr(m.MiddleName, 1, 1) AS Patient "
+        "COALESCE(m.LastName, '') || ', ' || COALESCE(m.FirstName, '') || ' ' || "
+        "COALESCE(substr(m.MiddleName, 1, 1), '') AS Patient "
         "FROM MEDICARE.tbMedPatient p "
         "INNER JOIN PATIENT_DATA.tbmaster m ON m.HospNum = p.HospNum "
         "WHERE p.TransmittalNum = ?",
