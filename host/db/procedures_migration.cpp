@@ -42,7 +42,8 @@ constexpr ListColumn kListColumns[] = {
 // the document carries is not kept. A text that is no document fails the call.
 Recordset importClaimsList(Connection& db, const Params& p) {
     proc::expectParams("importclaimsList", p, 1);
-    const platform::xml::Document doc = platform::xml::Document::parse(proc::text(p, 0));
+    // A migration file embeds its scans: it may be larger than the parser's default limits.
+    const platform::xml::Document doc = platform::xml::Document::parseLarge(proc::text(p, 0));
     const platform::xml::Element root = doc.root();
     const QString hospitalCode = root.attribute("pHospitalCode");
     const QString transmittal = doc.value("/eCLAIMS/eTRANSMITTAL/@pHospitalTransmittalNo");

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "components/crypto_components.h"
+#include "platform/os/os.h"
 
 namespace components::pdfstorage {
 
@@ -101,23 +102,23 @@ QString upload(const UploadRequest& request, const Timeouts& timeouts) {
 namespace {
 
 constexpr qint64 kBytesPerMb = 1000 * 1000;
-constexpr int kMaxBaseNameLength = 180;
+// What a part adds to the base name: "_part<n>of<N>." with the extension (at most ten
+// characters), and the temporary suffix ".XXXXXX.tmp" while it is written.
+constexpr int kPartNameBytes = 5 + 5 + 2 + 5 + 1 + 10 + 11;
 
 [[noreturn]] void fail(const QString& what) {
     throw AutomationError(what);
 }
 
 // The source's name without extension, made safe to be part of a file name in the output
-// folder: no separators, no "..", no characters that file systems refuse, and no ";", which
-// separates the parts in the storage component's answer.
+// folder: no separators, no "..", no characters that file systems refuse, no ";", which
+// separates the parts in the storage component's answer, and short enough in bytes for every
+// part's name.
 QString safeBaseName(const QString& sourcePath) {
     QString base = QFileInfo(sourcePath).completeBaseName();
-    static const QRegularExpression bad(QStringLiteral("[/\\\\:;*?\"<>|\\x00-\\x1f\\x7f]"));
-    base.replace(bad, QStringLiteral("_"));
-    base.replace(QLatin1String(".."), QLatin1String("_"));
-    if (base.size() > kMaxBaseNameLength) base.truncate(kMaxBaseNameLength);
-    if (base.isEmpty() || base == QLatin1String(".")) base = QStringLiteral("document");
-    return base;
+    base.replace(';', '_');
+    if (base.trimmed().isEmpty() || base == QLatin1String(".")) return QStringLiteral("document");
+    return platform::os::safeFileName(base, platform::os::kMaxFileNameBytes - kPartNameBytes);
 }
 
 QString safeSuffix(const QString& sourcePath) {
@@ -272,6 +273,28 @@ QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int
         written << path;
     }
     return written;
+}
+
+QString pdfProblem(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile()) return QStringLiteral("It cannot be found.");
+    if (!file.isReadable()) return QStringLiteral("It cannot be read.");
+    if (file.size() == 0) return QStringLiteral("It is empty.");
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        const QByteArray fileName = QFile::encodeName(path);
+        pdf.processFile(fileName.constData());
+        // An encrypted PDF opens without its password when only its rights are protected, but
+        // the insurer cannot read what it was not given the key to.
+        if (pdf.isEncrypted()) return QStringLiteral("It is encrypted.");
+        if (QPDFPageDocumentHelper(pdf).getAllPages().empty())
+            return QStringLiteral("It has no pages.");
+    } catch (const std::exception& e) {
+        return QStringLiteral("It cannot be opened as a PDF (%1).")
+            .arg(QString::fromUtf8(e.what()));
+    }
+    return QString();
 }
 
 }  // namespace components::pdfstorage

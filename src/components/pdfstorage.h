@@ -57,6 +57,10 @@ QString upload(const UploadRequest& request, const Timeouts& timeouts = {});
 // single page that alone is above the limit (nothing is then left in the folder).
 QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int limitMb);
 
+// Why the file is no PDF the storage can take, for the user ("It is empty."); "" when it is a
+// PDF that the PDF library opens, that is not encrypted and that has a page. Never raises.
+QString pdfProblem(const QString& path);
+
 }  // namespace components::pdfstorage
 
 namespace components {

@@ -94,7 +94,7 @@ bool ExceedsSizeLimit(qint64 bytes, qint16 limitMb);
 
 // The name of a listed document's local copy (in the Dump folder and the patient files): the
 // raw name with its file type, or, for old rows without one, ".pdf" when the address holds
-// ".PDF.ENC" and ".xml" otherwise.
+// ".PDF.ENC" (in any letter case) and ".xml" otherwise.
 QString LocalDocumentFileName(const QString& rawFileName, const QString& fileType,
                               const QString& documentUrl);
 // The grid row a remove or a view works on.
@@ -277,8 +277,15 @@ class SupportingDocumentUpload {
     UploadCallbacks callbacks_;
 };
 
-// The Dump folder, created when missing; False after the failure's message.
+// The Dump folder, created when missing and kept owner-only with every file in it; False
+// after the failure's message.
 bool EnsureDumpFolder();
+// Copies a file into the Dump folder (replacing a file there) as an owner-only file; False
+// after the failure's message.
+bool CopyIntoDump(const QString& source, const QString& copy);
+// True for a PDF the insurer can open; otherwise False after the message "The file <name> is
+// not a readable PDF." with the reason (missing, empty, not a PDF, encrypted, no page).
+bool ReadablePdf(const QString& path);
 // The files of a folder named after the listed document codes (the placeholder "NONE" left
 // out) with ".pdf" in any case, in list order, each under its entry's own code.
 QList<UploadSource> MatchedDocumentSources(const QString& folder, const QList<DocumentType>& types);

@@ -45,15 +45,26 @@ QString DumpPatientFile(const QString& storedName, const QString& hospNum) {
     if (storedName.isEmpty() || !EnsureDumpFolder()) return QString();
     // Only what the export wrote just now: a file of that name left in the folder may be
     // another patient's.
+    bool missing = false;
     if (!modLocalDBData::ExportDocumentToDump(storedName, hospNum, QStringLiteral("Patient_Files"),
-                                              QStringLiteral("tbPatientDocs")))
+                                              QStringLiteral("tbPatientDocs"), &missing)) {
+        // The list names files the store does not give for this patient (a window opened with
+        // an admission number only has no hospital number to read them by).
+        if (missing)
+            platform::ui::critical(
+                QStringLiteral("The file %1 cannot be read from the patient files%2.")
+                    .arg(storedName, hospNum.trimmed().isEmpty()
+                                         ? QStringLiteral(": the patient's hospital number is "
+                                                          "not known")
+                                         : QStringLiteral(" of hospital number ") + hospNum));
         return QString();
+    }
     return platform::os::joinPath(modLocalDBData::DumpFolder(), storedName);
 }
 
 bool ImportPatientFile(const PatientFilesInput& in, const QString& filePath,
                        const QString& fileName, const std::function<void(bool)>& wait) {
-    if (filePath.isEmpty()) return false;
+    if (filePath.isEmpty() || !ReadablePdf(filePath)) return false;
     if (wait) wait(true);
     struct Hide {
         const std::function<void(bool)>& wait;
@@ -69,6 +80,7 @@ bool ImportPatientFile(const PatientFilesInput& in, const QString& filePath,
         return false;
     }
     // The encryptor writes its copy beside the file, ".enc" appended.
+    if (QFileInfo::exists(filePath + ".enc")) modLocalDBData::KeepPrivate(filePath + ".enc");
     const QString answer =
         ServiceFacade().UploadEncryptedFile(filePath + ".enc", in.DocumentCode, in.idNum, "PDF");
     if (!answer.startsWith(QLatin1String("http"))) {
@@ -89,13 +101,7 @@ bool ImportPatientFile(const PatientFilesInput& in, const QString& filePath,
         fileName.isEmpty()) {
         if (!EnsureDumpFolder()) return true;
         const QString copy = platform::os::joinPath(modLocalDBData::DumpFolder(), raw + ".PDF");
-        QFile::remove(copy);
-        QFile source(filePath);
-        if (!source.copy(copy))
-            platform::ui::critical(QStringLiteral("%1 could not be copied to %2: %3")
-                                       .arg(QDir::toNativeSeparators(filePath),
-                                            QDir::toNativeSeparators(copy), source.errorString()));
-        else
+        if (CopyIntoDump(filePath, copy))
             modLocalDBData::ImportDocumentFromDump(raw, "PDF", in.HospNum, in.idNum);
     }
     return true;

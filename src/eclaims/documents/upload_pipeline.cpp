@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
+#include "components/pdfstorage.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/clsUtilities.h"
 #include "eclaims/common/globals.h"
@@ -52,9 +53,29 @@ const UploadRoadRules& UploadRoadRulesFor(UploadRoad road) {
 }
 
 bool EnsureDumpFolder() {
-    if (QDir().mkpath(modLocalDBData::DumpFolder())) return true;
+    if (modLocalDBData::PrepareDumpFolder()) return true;
+    platform::ui::critical(QStringLiteral("The folder %1 could not be created or made private.")
+                               .arg(modLocalDBData::DumpFolder()));
+    return false;
+}
+
+bool CopyIntoDump(const QString& source, const QString& copy) {
+    if (QFileInfo::exists(copy) && !QFile::remove(copy)) {
+        platform::ui::critical(
+            QStringLiteral("%1 could not be replaced.").arg(QDir::toNativeSeparators(copy)));
+        return false;
+    }
+    QFile in(source);
+    if (!in.copy(copy)) {
+        platform::ui::critical(QStringLiteral("%1 could not be copied to %2: %3")
+                                   .arg(QDir::toNativeSeparators(source),
+                                        QDir::toNativeSeparators(copy), in.errorString()));
+        return false;
+    }
+    if (modLocalDBData::KeepPrivate(copy)) return true;
     platform::ui::critical(
-        QStringLiteral("The folder %1 could not be created.").arg(modLocalDBData::DumpFolder()));
+        QStringLiteral("%1 could not be made private.").arg(QDir::toNativeSeparators(copy)));
+    QFile::remove(copy);
     return false;
 }
 
@@ -137,7 +158,22 @@ bool isMissingCertificate(const QString& answer) {
                           Qt::CaseInsensitive) == 0;
 }
 
+// The road records the file as a PDF: its own fixed type, or the source's extension.
+bool isPdfUpload(const UploadRoadRules& rules, const QString& path) {
+    const QString extension = *rules.fixedExtension ? QString::fromLatin1(rules.fixedExtension)
+                                                    : QFileInfo(path).suffix();
+    return extension.compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0;
+}
+
 }  // namespace
+
+bool ReadablePdf(const QString& path) {
+    const QString problem = components::pdfstorage::pdfProblem(path);
+    if (problem.isEmpty()) return true;
+    platform::ui::critical(QStringLiteral("The file %1 is not a readable PDF.\r\n%2")
+                               .arg(QFileInfo(path).fileName(), problem));
+    return false;
+}
 
 SupportingDocumentUpload::SupportingDocumentUpload(UploadRoad road, UploadTarget target,
                                                    UploadCallbacks callbacks)
@@ -164,6 +200,9 @@ bool SupportingDocumentUpload::Run(const QList<UploadSource>& sources) {
 
 bool SupportingDocumentUpload::runSource(const UploadSource& source) {
     const QString& code = source.documentCode;
+    // A file that goes up as a PDF must be one the insurer can open: refused before it is
+    // numbered, split or copied.
+    if (isPdfUpload(rules_, source.path) && !ReadablePdf(source.path)) return false;
     QStringList parts{source.path};
     if (rules_.size != SizeRule::NotTested) {
         const std::optional<qint16> limit =
@@ -260,18 +299,7 @@ bool SupportingDocumentUpload::uploadPart(const QString& part, int n, int total,
     const QString extension = copyName.mid(dot + 1);
 
     const QString copy = platform::os::joinPath(modLocalDBData::DumpFolder(), copyName);
-    if (QFileInfo::exists(copy) && !QFile::remove(copy)) {
-        platform::ui::critical(
-            QStringLiteral("%1 could not be replaced.").arg(QDir::toNativeSeparators(copy)));
-        return false;
-    }
-    QFile in(part);
-    if (!in.copy(copy)) {
-        platform::ui::critical(QStringLiteral("%1 could not be copied to %2: %3")
-                                   .arg(QDir::toNativeSeparators(part),
-                                        QDir::toNativeSeparators(copy), in.errorString()));
-        return false;
-    }
+    if (!CopyIntoDump(part, copy)) return false;
 
     QString uploaded = copy;
     if (encrypt) {
@@ -282,6 +310,7 @@ bool SupportingDocumentUpload::uploadPart(const QString& part, int n, int total,
         }
         // The encryptor writes its copy beside the file, ".enc" appended.
         uploaded = copy + ".enc";
+        if (QFileInfo::exists(uploaded)) modLocalDBData::KeepPrivate(uploaded);
     }
     const QString answer =
         ServiceFacade().UploadEncryptedFile(uploaded, documentCode, idNum, extension);

@@ -60,7 +60,8 @@ bool exportToDump(const QString& FileName, const QString& HospNum, const QString
     // megabytes this way).
     const QString aside = path + ".part";
     QFile out(aside);
-    const bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+    // Owner-only before a byte of the patient's file is in it.
+    const bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && KeepPrivate(aside) &&
                     out.write(bytes) == bytes.size() && out.flush();
     const QString error = out.errorString();
     out.close();
@@ -82,6 +83,39 @@ QString DumpFolder() {
     return platform::os::joinPath(platform::os::componentFolder(), "Dump");
 }
 
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadUser | QFileDevice::WriteUser;
+constexpr QFileDevice::Permissions kOwnerFolder =
+    kOwnerFile | QFileDevice::ExeOwner | QFileDevice::ExeUser;
+
+bool setOwnerOnly(const QString& path, QFileDevice::Permissions permissions) {
+    // Permissions as the file system holds them, the user's flags left out (they mirror the
+    // owner's for the owner).
+    const QFileDevice::Permissions mask =
+        ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    if ((QFile::permissions(path) & mask) == (permissions & mask)) return true;
+    return QFile::setPermissions(path, permissions);
+}
+
+}  // namespace
+
+bool PrepareDumpFolder() {
+    const QString folder = DumpFolder();
+    if (!QDir().mkpath(folder) || !setOwnerOnly(folder, kOwnerFolder)) return false;
+    bool ok = true;
+    // Files an older version or another program left readable to others.
+    const QDir dump(folder);
+    for (const QString& f : dump.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        ok = setOwnerOnly(dump.filePath(f), kOwnerFile) && ok;
+    return ok;
+}
+
+bool KeepPrivate(const QString& Path) {
+    return setOwnerOnly(Path, kOwnerFile);
+}
+
 QString DumpFilePath(const QString& FileName) {
     // "SOA..PDF" is a plain name; only the folder itself, its parent and names holding a
     // separator or a NUL are not.
@@ -97,6 +131,25 @@ QString DumpFilePath(const QString& FileName) {
                             .arg(shown));
     }
     return platform::os::joinPath(DumpFolder(), FileName);
+}
+
+QStringList FindDumpFiles(const QString& RawName, const QString& Suffix) {
+    QString exact;
+    try {
+        exact = DumpFilePath(RawName + Suffix);
+    } catch (const FileError&) {
+        return {};
+    }
+    QStringList found;
+    if (QFileInfo(exact).isFile()) found << exact;
+    const QDir dump(DumpFolder());
+    // Only names of the right length can match: the folder may hold many copies.
+    for (const QString& f : dump.entryList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (f.size() == RawName.size() + Suffix.size() && f.startsWith(RawName) &&
+            f.mid(RawName.size()).compare(Suffix, Qt::CaseInsensitive) == 0 &&
+            f != RawName + Suffix)
+            found << dump.filePath(f);
+    return found;
 }
 
 QList<PatientFile> GetPatientFiles(const QString& HospNum, const QString& IdNum) {
@@ -136,10 +189,11 @@ void DeletePhicDocument(const QString& FileName, const QString& HospNum,
 }
 
 bool ExportDocumentToDump(const QString& FileName, const QString& HospNum,
-                          const QString& DatabaseName, const QString& TableName) {
+                          const QString& DatabaseName, const QString& TableName, bool* missing) {
     bool exported = false;
     const bool ran =
         GuardedWrite([&] { exported = exportToDump(FileName, HospNum, DatabaseName, TableName); });
+    if (missing) *missing = ran && !exported;
     return ran && exported;
 }
 
@@ -198,9 +252,9 @@ namespace {
 
 // Creates the Dump folder when missing; its failure passes to the caller.
 void MakeDumpFolder() {
-    if (!QDir().mkpath(DumpFolder()))
-        throw FileError(
-            QString("Path not found: the folder %1 cannot be created").arg(DumpFolder()));
+    if (!PrepareDumpFolder())
+        throw FileError(QString("Path not found: the folder %1 cannot be created or kept private")
+                            .arg(DumpFolder()));
 }
 
 QList<SupportingDocumentRecord> ReadAdmissionDocumentsForMigration(const QString& IdNum) {
@@ -217,8 +271,9 @@ QList<SupportingDocumentRecord> ReadAdmissionDocumentsForMigration(const QString
         [](const Recordset& rs) {
             SupportingDocumentRecord d;
             d.FileName = rs.text("FileName");
-            d.MimeType =
-                rs.value("FileType").toString() == ".PDF" ? "application/pdf" : "application/xml";
+            d.MimeType = rs.value("FileType").toString().compare(".PDF", Qt::CaseInsensitive) == 0
+                             ? "application/pdf"
+                             : "application/xml";
             d.EncryptionUsed = "N";
             // The bytes come from the table the supporting-document row names, and from
             // nowhere else: an older copy of that name (another admission's, perhaps) goes
@@ -271,30 +326,13 @@ namespace eclaims::modUtils {
 void DeleteDumpFiles(const QString& IdNum) {
     const QStringList names = modLocalDBData::GetRawFileNames(IdNum);
     if (names.isEmpty()) return;
-    const QDir dump(modLocalDBData::DumpFolder());
-    const QStringList files = dump.entryList(QDir::Files, QDir::Name);
-    // The copy of a raw name, with the extension in any letter case (copies are written with
-    // it in upper case); "" when there is none.
-    auto copyOf = [&](const QString& raw, const QString& extension) {
-        for (const QString& f : files)
-            if (f.size() == raw.size() + extension.size() && f.startsWith(raw) &&
-                f.mid(raw.size()).compare(extension, Qt::CaseInsensitive) == 0)
-                return f;
-        return QString();
-    };
     for (const QString& raw : names) {
-        // A document without a raw name has no copy; a name that is not a plain file name
-        // cannot be one of the folder's files.
+        // A document without a raw name has no copy.
         if (raw.isEmpty()) continue;
-        try {
-            modLocalDBData::DumpFilePath(raw + ".pdf");
-        } catch (...) {
-            continue;
-        }
-        QString copy = copyOf(raw, ".pdf");
-        if (copy.isEmpty()) copy = copyOf(raw, ".xml");
+        QStringList copies = modLocalDBData::FindDumpFiles(raw, ".pdf");
+        if (copies.isEmpty()) copies = modLocalDBData::FindDumpFiles(raw, ".xml");
         // A copy that cannot be removed is left; the next name is still tried.
-        if (!copy.isEmpty()) QFile::remove(dump.filePath(copy));
+        if (!copies.isEmpty()) QFile::remove(copies.first());
     }
 }
 

@@ -26,11 +26,22 @@ struct PatientFile {
 
 namespace modLocalDBData {
 
-// The Dump folder: "Dump" directly under the component's folder.
+// The Dump folder: "Dump" directly under the component's folder. It keeps patients'
+// documents in the clear (for View), so it and every file in it are for the workstation's
+// user only (0700, 0600).
 QString DumpFolder();
+// Creates the Dump folder when missing and makes it and every file in it owner-only. False
+// when it cannot be created or kept private (nothing is shown; the caller reports).
+bool PrepareDumpFolder();
+// Makes one file just written into the Dump folder owner-only; False when that fails.
+bool KeepPrivate(const QString& Path);
 // The path of a file of the Dump folder. Throws when the name is not a plain file name: empty,
 // ".", "..", or holding a path separator or a NUL ("SOA..PDF" is plain).
 QString DumpFilePath(const QString& FileName);
+// The paths of the Dump folder's files named RawName + Suffix, the suffix (".PDF", ".pdf.ENC")
+// in any letter case and the raw name exactly; the exact name first. Empty when there is none
+// or the names are no plain file name.
+QStringList FindDumpFiles(const QString& RawName, const QString& Suffix);
 
 // The patient's documents other than "PDF", "XML" and the module's own "PHIC Docs": those of
 // the admission, or under PatientFilesByConfinementSwitch every file of the patient stored from
@@ -41,9 +52,11 @@ void DeletePhicDocument(const QString& FileName, const QString& HospNum,
                         const QString& DatabaseName, const QString& TableName);
 // Writes the first stored file of that name and patient to the Dump folder under its name,
 // replacing a file there. The folder must exist. False after a failure (shown), and False
-// without a message when the table holds no such file (nothing is written).
+// without a message when the table holds no such file (nothing is written; `missing`, when
+// given, then says so).
 bool ExportDocumentToDump(const QString& FileName, const QString& HospNum,
-                          const QString& DatabaseName, const QString& TableName);
+                          const QString& DatabaseName, const QString& TableName,
+                          bool* missing = nullptr);
 // Stores the Dump folder's file FileName + "." + FileExt in the patient files in force
 // (gPatientFilesDb, gPatientDocsTable) as the module's own "PHIC Docs" file of the patient and
 // admission, and says "Import RawPDFData Successfully". A file already stored under that

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTextBoundaryFinder>
 #include <map>
 #include <memory>
 
@@ -107,16 +108,46 @@ QString joinPath(std::initializer_list<QString> parts) {
     return out;
 }
 
-QString safeFileName(const QString& name) {
+QString safeFileName(const QString& name, int maxBytes) {
     QString out;
     out.reserve(name.size());
     for (QChar c : name) {
-        const bool bad = c.unicode() < 0x20 || c == '/' || c == '\\' || c == ':' || c == '*' ||
-                         c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
+        const bool bad = c.unicode() < 0x20 || c.unicode() == 0x7f || c == '/' || c == '\\' ||
+                         c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' ||
+                         c == '|';
         out += bad ? QChar('_') : c;
     }
     while (out.contains("..")) out.replace("..", "_");
-    out = out.trimmed();
+    return fitFileName(out.trimmed(), maxBytes);
+}
+
+QString capUtf8(const QString& text, int maxBytes) {
+    if (text.toUtf8().size() <= maxBytes) return text;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype fits = 0, bytes = 0;
+    for (qsizetype from = 0, to = graphemes.toNextBoundary(); to > 0;
+         from = to, to = graphemes.toNextBoundary()) {
+        bytes += QStringView(text).sliced(from, to - from).toUtf8().size();
+        if (bytes > maxBytes) break;
+        fits = to;
+    }
+    return text.left(fits);
+}
+
+QString fitFileName(const QString& name, int maxBytes) {
+    // Longer extensions are no extension a program would open the file by.
+    constexpr int kExtensionBytes = 16;
+    QString out = name;
+    if (out.startsWith('.')) out[0] = '_';
+    if (out.toUtf8().size() > maxBytes) {
+        const qsizetype dot = out.lastIndexOf('.');
+        const QString extension = dot > 0 ? out.mid(dot) : QString();
+        const int extensionBytes = int(extension.toUtf8().size());
+        if (!extension.isEmpty() && extensionBytes <= kExtensionBytes && extensionBytes < maxBytes)
+            out = capUtf8(out.left(dot), maxBytes - extensionBytes) + extension;
+        else
+            out = capUtf8(out, maxBytes);
+    }
     if (out.isEmpty() || out == ".") out = "_";
     return out;
 }

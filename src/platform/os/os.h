@@ -28,9 +28,25 @@ void setSpecialFolder(SpecialFolder which, const QString& folder);  // empty res
 QString joinPath(const QString& a, const QString& b);
 QString joinPath(std::initializer_list<QString> parts);
 
+// The longest file name, in bytes of its UTF-8 form, that the file systems take.
+inline constexpr int kMaxFileNameBytes = 255;
+// What a name from data is fitted to by default: room is left for what a writer adds beside
+// the name while the file is written (a safe save's ".XXXXXX", the Dump copy's ".part").
+inline constexpr int kFileNameBytes = kMaxFileNameBytes - 15;
+
 // A name that comes from data and goes into a file name: path separators, "..", control
-// characters and characters not allowed in file names are replaced by '_'. Never empty.
-QString safeFileName(const QString& name);
+// characters and characters not allowed in file names are replaced by '_', and the result is
+// fitted as fitFileName does. Never empty.
+QString safeFileName(const QString& name, int maxBytes = kFileNameBytes);
+// A name made of plain pieces, fitted for a folder: a leading "." becomes '_' (a name from data
+// makes no hidden file), and a name longer than maxBytes bytes of UTF-8 is cut on a character
+// boundary, before its extension (the text after its last point) when that is short, so that
+// the extension stays whole. A caller that adds to the name later (a counter, a temporary
+// suffix) passes what is left for the name. Never empty.
+QString fitFileName(const QString& name, int maxBytes = kFileNameBytes);
+// The longest start of `text` whose UTF-8 form has at most maxBytes bytes, never cutting a
+// character (a letter with its accents stays whole).
+QString capUtf8(const QString& text, int maxBytes);
 
 // ---- per-user settings store --------------------------------------------------------------
 // QSettings of organisation "QUELTA", application "ECLAIMS".

@@ -116,7 +116,8 @@ class ErrorCapture {
 };
 
 // Outside input never reaches the network, never expands entities and never loads a DTD
-// (and so never an external subset or external entity). libxml2's size limits stay on.
+// (and so never an external subset or external entity). libxml2's size limits stay on, but
+// for a large text a caller names as such (parseLarge).
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 // The offset (in code units of the text's encoding) of its first NUL character, or -1. libxml2
@@ -511,6 +512,11 @@ Document& Document::operator=(Document&& o) noexcept {
 Document Document::parse(const QString& text) {
     // The text is already Unicode: an encoding named in its declaration no longer applies.
     return Document(parseBytes(text.toUtf8(), nullptr, "UTF-8", XML_PARSE_IGNORE_ENC));
+}
+
+Document Document::parseLarge(const QString& text) {
+    return Document(
+        parseBytes(text.toUtf8(), nullptr, "UTF-8", XML_PARSE_IGNORE_ENC | XML_PARSE_HUGE));
 }
 
 Document Document::parse(const QByteArray& utf8) {

@@ -119,6 +119,9 @@ class Document {
     static Document parse(const QString& text);
     static Document parse(const QByteArray& utf8);
     static Document parse(const char* utf8) { return parse(QByteArray(utf8)); }
+    // The same for a text that may be large beyond libxml2's default limits (a decrypted
+    // migration file embedding its scans): the same refusals, with those limits lifted.
+    static Document parseLarge(const QString& text);
     static Document load(const QString& path);
 
     Element createRoot(const QString& name);

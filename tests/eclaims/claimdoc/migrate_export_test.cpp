@@ -109,7 +109,8 @@ TEST_F(MigrateExport, StoredFilesAreEmbeddedWithTheirTypeAndBytes) {
                     QString::fromLatin1(platform::xml::fromBase64(d.text()).toHex());
     }
     QStringList expected{"|application/pdf|N|" + QString(QByteArray("old").toHex()),
-                         "CF4|application/xml|N|" + QString(QByteArray("<cf4/>").toHex()),
+                         // The stored file type in any letter case.
+                         "CF4|application/pdf|N|" + QString(QByteArray("<cf4/>").toHex()),
                          "SOA|application/pdf|N|" + QString(pdf.toHex())};
     seen.sort();
     expected.sort();

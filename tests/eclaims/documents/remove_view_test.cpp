@@ -49,7 +49,7 @@ TEST_F(RemoveView, TheLocalNameFollowsTheTypeThenTheAddress) {
         {"PDF", "http://s/a.xml", "R.PDF"},
         {"XML", "http://s/a.PDF.ENC", "R.XML"},
         {"", "http://s/H9;A1;CF4;1.PDF.ENC", "R.pdf"},
-        {"", "http://s/a.pdf.enc", "R.xml"},  // exact case only
+        {"", "http://s/a.pdf.enc", "R.pdf"},  // in any letter case
         {"", "http://s/a", "R.xml"},
     };
     for (const auto& c : cases)

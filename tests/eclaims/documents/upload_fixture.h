@@ -14,6 +14,7 @@
 #include "eclaims/hospitaldb/patientfiles.h"
 #include "eclaims/hospitaldb/seriesnumbers.h"
 #include "platform/os/os.h"
+#include "support/pdf_bytes.h"
 
 namespace testsupport {
 
@@ -104,10 +105,12 @@ struct UploadFixture : HospitalFixture {
         return c;
     }
     QString scratch(const QString& name) const { return QDir(sandbox.root()).filePath(name); }
-    // A file of exactly `bytes` bytes.
+    // A file of exactly `bytes` bytes (a PDF the PDF library opens when the name ends ".pdf";
+    // at least its least size).
     QString sized(const QString& name, qint64 bytes) {
         QByteArray b(bytes, 'x');
         b.replace(0, 5, "%PDF-");
+        if (name.endsWith(".pdf", Qt::CaseInsensitive)) b = pdfBytes(bytes);
         writeFile(scratch(name), b);
         return scratch(name);
     }

@@ -219,7 +219,7 @@ TEST_F(Upload, StoredCopiesGoIntoThePatientFilesExceptThePickersOwnFile) {
 TEST_F(Upload, AMatchedFolderTakesEachListedCodesFileUnderThatEntrysOwnCode) {
     const QString folder = scratch("matched");
     for (const char* f : {"CF4.PDF", "soa.pdf", "NONE.pdf", "LABR.pdf", "OTHER.pdf", "XRAY.txt"})
-        testsupport::writeFile(QDir(folder).filePath(f), "%PDF-");
+        testsupport::writeFile(QDir(folder).filePath(f), testsupport::pdfBytes());
     // Ids that are not the positions, and a code longer than three characters.
     const QList<eclaims::DocumentType> types = {{0, "NONE", "- SELECT -"},
                                                 {7, "SOA", "STATEMENT"},
@@ -248,12 +248,13 @@ TEST_F(Upload, AClaimSeriesWithoutAdmissionDateNamesItsCopyWithTheZeroDate) {
 }
 
 TEST_F(Upload, AFileThatCannotBeCopiedIsReportedAndEndsTheAction) {
-    const QString vanished = scratch("gone/scan.pdf");
+    // A document that is no PDF (a PDF is refused before it is numbered when it is missing).
+    const QString vanished = scratch("gone/charges.xlsx");
     EXPECT_FALSE(SupportingDocumentUpload(UploadRoad::DialogFile, target(), display())
-                     .Run({{vanished, "LAB", ""}, {sized("next.pdf", 10), "LAB", ""}}));
+                     .Run({{vanished, "ITX", ""}, {sized("next.pdf", 10), "LAB", ""}}));
     ASSERT_EQ(ui().shown().size(), 1);
     EXPECT_EQ(ui().last().icon, Icon::Critical);
-    EXPECT_TRUE(ui().last().text.contains("scan.pdf")) << ui().last().text;
+    EXPECT_TRUE(ui().last().text.contains("charges.xlsx")) << ui().last().text;
     EXPECT_TRUE(uploadedPaths().isEmpty());
     EXPECT_EQ(events.last(), "status PROCESSING...");
 }

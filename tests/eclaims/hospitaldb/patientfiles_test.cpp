@@ -287,7 +287,7 @@ TEST_F(PatientFiles, TheClaimExportGathersEveryFileFromTheTableItsDocumentNames)
     std::sort(docs.begin(), docs.end(),
               [](const auto& a, const auto& b) { return a.FileName < b.FileName; });
     EXPECT_EQ(docs[0].FileName, "A1-CF4.xml");
-    EXPECT_EQ(docs[0].MimeType, "application/xml");  // ".pdf" is not ".PDF"
+    EXPECT_EQ(docs[0].MimeType, "application/pdf");  // the file type in any letter case
     EXPECT_EQ(platform::xml::fromBase64(docs[0].Content), "<y/>");
     EXPECT_EQ(docs[1].MimeType, "application/pdf");
     EXPECT_EQ(docs[1].EncryptionUsed, "N");

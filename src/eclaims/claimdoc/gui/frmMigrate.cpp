@@ -152,6 +152,20 @@ void frmMigrate::LoadImportedClaims() {
     }
 }
 
+QString frmMigrate::ParseReason(const QString& reason) {
+    QString out = reason.trimmed();
+    while (out.endsWith('.')) out.chop(1);
+    return out + ". ";
+}
+
+bool frmMigrate::ImportAgain(const QString& series) {
+    if (db::Db().CallProcedure("medicare..LoadImportClaimsList", {series}).eof()) return true;
+    return platform::ui::message("The claims of ClaimSeries Lhio " + series +
+                                     " were imported before.\r\nImport the file again?",
+                                 platform::ui::Icon::Question, platform::ui::Buttons::YesNo,
+                                 "Migration Import") == platform::ui::Answer::Yes;
+}
+
 void frmMigrate::cmdImport_Click() {
     try {
         Import();
@@ -184,9 +198,10 @@ void frmMigrate::Import() {
 
     platform::xml::Document doc;
     try {
-        doc = platform::xml::Document::parse(plain);
+        // The document embeds every scan of its claims; entity declarations stay refused.
+        doc = platform::xml::Document::parseLarge(plain);
     } catch (const platform::xml::XmlError& e) {
-        platform::ui::critical("Error parsing XML: " + e.message() +
+        platform::ui::critical("Error parsing XML: " + ParseReason(e.message()) +
                                "Please Double Check your cipher key");
         return;
     }
@@ -197,6 +212,8 @@ void frmMigrate::Import() {
     }
     const QString series = Required(first, "pClaimSeriesLhio");
     txtClaimSeriesLhio->setText(series);
+    // A file taken over before is not stored again unless the user asks for it.
+    if (!ImportAgain(series)) return;
 
     const QString root = platform::os::joinPath(platform::os::componentFolder(), "IMPORT");
     MakeFolder(root);
@@ -212,13 +229,14 @@ void frmMigrate::Import() {
                                 ? claim.attribute("pClaimSeriesLhio")
                                 : series;
         const QString path = GetUniqueFileName(platform::os::joinPath(
-            folder, FileNamePart(own) + "_" + FileNamePart(type) + ExtensionOf(mimeType)));
+            folder,
+            ImportFileName(FileNamePart(own) + "_" + FileNamePart(type) + ExtensionOf(mimeType))));
         SaveBase64ToFile(d.text(), path);
     }
 
     // The copy never keeps the password; the claim import is given the document whole.
-    const QString copyPath = GetUniqueFileName(
-        platform::os::joinPath(folder, "Data_Migration_" + GetBaseName(chosen) + copyExtension));
+    const QString copyPath = GetUniqueFileName(platform::os::joinPath(
+        folder, ImportFileName("Data_Migration_" + GetBaseName(chosen) + copyExtension)));
     doc.root().setAttribute("pUserPassword", QString());
     WriteTextFile(copyPath, doc.toString(false, false));
     db::Db().CallProcedure("medicare..importclaimsList", {plain});

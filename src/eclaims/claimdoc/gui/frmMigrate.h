@@ -70,6 +70,11 @@ class frmMigrate : public ModalWindow, public SharedWindow<frmMigrate> {
     static QString ExtensionOf(const QString& mimeType);
     // A name part with every character a file name cannot hold turned into "_".
     static QString FileNamePart(const QString& text);
+    // A file name of the import folder made of such parts, fitted to the folder (no hidden
+    // file, short enough in bytes) with room left for the counter of GetUniqueFileName.
+    static QString ImportFileName(const QString& name);
+    // The parser's reason, ended by ". " before the advice that follows it.
+    static QString ParseReason(const QString& reason);
 
     // Opens the window modally and releases it after it has closed.
     static void Open();
@@ -88,6 +93,9 @@ class frmMigrate : public ModalWindow, public SharedWindow<frmMigrate> {
     FlexGrid* grdImportList = nullptr;
 
   private:
+    // True when the series has no imported claims yet, or the user asks to import the file
+    // again after being told that it was imported before.
+    bool ImportAgain(const QString& series);
     void Import();
     std::unique_ptr<Ui::frmMigrate> ui;
 };

@@ -5,6 +5,7 @@
 #include <QSaveFile>
 
 #include "eclaims/claimdoc/gui/frmMigrate.h"
+#include "platform/os/os.h"
 
 namespace eclaims {
 
@@ -87,6 +88,11 @@ QString frmMigrate::FileNamePart(const QString& text) {
     for (QChar& c : out)
         if (c.unicode() < 0x20 || c == u'\x7f' || QStringView(u"\\/:*?\"<>|").contains(c)) c = u'_';
     return out;
+}
+
+QString frmMigrate::ImportFileName(const QString& name) {
+    // ".32766" is the longest counter a taken name gets.
+    return platform::os::fitFileName(name, platform::os::kFileNameBytes - 6);
 }
 
 }  // namespace eclaims

@@ -12,6 +12,7 @@
 #include "eclaims/hospitaldb/patientfiles.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
 #include "eclaims/widgets/modControlUtility.h"
+#include "platform/os/os.h"
 #include "platform/ui/ui.h"
 #include "ui_frmImportEClaimsXML.h"
 
@@ -61,7 +62,7 @@ bool frmImportEClaimsXML::eventFilter(QObject* watched, QEvent* event) {
 
 void frmImportEClaimsXML::Form_Load() {
     const QString dump = db::DumpFolder();
-    if (!QDir().mkpath(dump))
+    if (!db::PrepareDumpFolder())
         throw std::runtime_error(QString("Path not found: %1").arg(dump).toStdString());
     txtClaimNumber->setText("M1");
 }
@@ -131,7 +132,15 @@ void frmImportEClaimsXML::SaveXmlFile() {
         if (txtClaimNumber->isEnabled()) txtClaimNumber->setFocus();
         return;
     }
-    const QString part0 = name.left(point), part1 = name.mid(point + 1);
+    // A file of no bytes is no claim file; nothing of it is kept.
+    if (QFileInfo(chosenPath_).size() == 0) {
+        platform::ui::critical("The file " + name + " is empty; it was not imported.");
+        return;
+    }
+    // The copy's name fits the Dump folder, whatever the chosen name's length in bytes.
+    const QString fitted = DumpCopyNameOf(name);
+    const int fittedPoint = fitted.lastIndexOf('.');
+    const QString part0 = fitted.left(fittedPoint), part1 = fitted.mid(fittedPoint + 1);
 
     const QString copy = db::DumpFilePath(part0 + "." + part1);
     if (QFile::exists(copy) && !QFile::remove(copy))
@@ -139,10 +148,16 @@ void frmImportEClaimsXML::SaveXmlFile() {
     if (!QFile::copy(chosenPath_, copy))
         throw std::runtime_error(
             QString("%1 could not be copied to %2.").arg(chosenPath_, copy).toStdString());
+    if (!db::KeepPrivate(copy))
+        throw std::runtime_error(QString("%1 could not be made private.").arg(copy).toStdString());
 
     // The import is recorded only when the patient files hold the file.
     if (!db::ImportDocumentFromDump(part0, part1, claimNumber, claimNumber)) return;
     db::SaveImportedXml(claimNumber, name, db::CurrentEmployeeCode());
+}
+
+QString frmImportEClaimsXML::DumpCopyNameOf(const QString& shownName) {
+    return shownName.isEmpty() ? shownName : platform::os::fitFileName(shownName);
 }
 
 void frmImportEClaimsXML::chkImport_Click() {
@@ -157,11 +172,12 @@ void frmImportEClaimsXML::txtClaimNumber_KeyPress() {
 void frmImportEClaimsXML::lblRemove_Click() {
     const QString name = lblFileName->text();
     if (!name.isEmpty()) {
-        const QString copy = db::DumpFilePath(name);
+        const QString copy = db::DumpFilePath(DumpCopyNameOf(name));
         if (QFile::exists(copy) && !QFile::remove(copy))
             throw std::runtime_error(QString("%1 could not be deleted.").arg(copy).toStdString());
     }
-    db::DeletePhicDocument(name, txtClaimNumber->text(), gPatientFilesDb, gPatientDocsTable);
+    db::DeletePhicDocument(DumpCopyNameOf(name), txtClaimNumber->text(), gPatientFilesDb,
+                           gPatientDocsTable);
     lblFileName->clear();
 }
 

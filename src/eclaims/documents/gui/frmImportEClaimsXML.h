@@ -69,6 +69,9 @@ class frmImportEClaimsXML : public ModalWindow, public SharedWindow<frmImportECl
 
   private:
     QString ChooseFile();
+    // The name of the chosen file's copy in the Dump folder and the patient files: the shown
+    // name, fitted to the folder when it is long in bytes.
+    static QString DumpCopyNameOf(const QString& shownName);
     void UploadXmlFile();
     void SaveXmlFile();
 

@@ -79,13 +79,17 @@ void frmSupportingDocuments::Form_Load() {
 
 void frmSupportingDocuments::SetUpWindow() {
     const QDateTime admitted = modLocalDBData::GetAdmissionDate(idNum);
-    // Strictly later: an admission on the start date itself has no CF4 upload. The zero date
-    // of an unknown admission is never later.
+    // The admission's date and time strictly later than the start date (its midnight): an
+    // admission at midnight of the start date has no CF4 upload, one later that day has. The
+    // zero date of an unknown admission is never later; a start date never set lets every
+    // known admission through.
+    auto laterThan = [&admitted](const QDate& from) {
+        return admitted.isValid() && (!from.isValid() || admitted > QDateTime(from, QTime(0, 0)));
+    };
     cf4On_ = switchOn(Cf4Switch);
-    cf4Due_ = admitted.isValid() && admitted.date() > gCf4RequiredFrom;
+    cf4Due_ = laterThan(gCf4RequiredFrom);
     esoaOn_ = switchOn(EsoaSwitch);
-    esoaDue_ =
-        admitted.isValid() && (gEsoaRequiredFrom.isNull() || admitted.date() > gEsoaRequiredFrom);
+    esoaDue_ = laterThan(gEsoaRequiredFrom);
     cf5On_ = switchOn(Cf5Switch);
     matchedMode_ = false;
 

@@ -18,6 +18,8 @@ void frmSupportingDocuments::cmdAction_Click(int Index) {
             RemoveDocument();
             break;
         case kClose:
+            // Like every press; a folder that cannot be made is reported and the window closes.
+            EnsureDumpFolder();
             Text1->setVisible(false);
             close();
             break;

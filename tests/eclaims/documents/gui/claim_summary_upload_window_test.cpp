@@ -50,7 +50,7 @@ struct ClaimSummaryUploadWindow : testsupport::UploadFixture {
     }
     QString pdf(const QString& name) {
         const QString path = scratch(name);
-        testsupport::writeFile(path, "%PDF-1.4 signed form");
+        testsupport::writeFile(path, testsupport::pdfBytes(0, "signed form"));
         return path;
     }
     void upload(W& w, const QString& path) {
@@ -190,7 +190,7 @@ TEST_F(ClaimSummaryUploadWindow, EachUploadedPatientIsListedAndTheSamePatientTwi
     EXPECT_FALSE(testsupport::saveScreenshot(&w, "frmClaimSummaryUpload").isEmpty());
 }
 
-TEST_F(ClaimSummaryUploadWindow, AnotherKindOfFileIsStillCopiedAndRecordedAsAPdf) {
+TEST_F(ClaimSummaryUploadWindow, AnotherKindOfFileIsRefusedBeforeItIsNumberedOrCopied) {
     conn->Execute(
         "INSERT INTO MEDICARE.tbMedElectronicClaims (IdNum, ClaimSeriesLhio) VALUES "
         "(?, 'RETURNED-1')",
@@ -200,9 +200,13 @@ TEST_F(ClaimSummaryUploadWindow, AnotherKindOfFileIsStillCopiedAndRecordedAsAPdf
     const QString scan = scratch("form.tif");
     testsupport::writeFile(scan, "II*\0 scanned");
     upload(w, scan);
-    EXPECT_EQ(testsupport::readFile(dump(base("SCF", 1) + ".PDF")), "II*");
-    EXPECT_EQ(records(),
-              QStringList{"SCF|http://127.0.0.1:9/storage/files/1|" + base("SCF", 1) + "|PDF|0"});
+    // The form goes up as a PDF, so it must be one the insurer can open.
+    ASSERT_EQ(ui().shown().size(), 1);
+    EXPECT_TRUE(ui().last().text.startsWith("The file form.tif is not a readable PDF."))
+        << ui().last().text;
+    EXPECT_FALSE(QFile::exists(dump(base("SCF", 1) + ".PDF")));
+    EXPECT_EQ(seriesRows(), 0);
+    EXPECT_TRUE(records().isEmpty());
 }
 
 TEST_F(ClaimSummaryUploadWindow, ARefusedUploadIsShownAloneAndListsNobody) {

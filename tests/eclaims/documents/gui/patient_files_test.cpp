@@ -37,7 +37,7 @@ struct PatientFiles : testsupport::UploadFixture {
                 "FileName, FileType, FileData, ConversionTime) VALUES (?, ?, ?, ?, ?, '.pdf', ?, "
                 "'2026-01-05 10:00:00')",
                 {*f.hosp ? QString(f.hosp) : hospNum, idNum, QString(f.type), QString(f.content),
-                 QString(f.name), QByteArray(f.bytes)});
+                 QString(f.name), testsupport::pdfBytes(0, f.bytes)});
         platform::os::setDesktopOpener([this](const QString& p) {
             opened << p;
             return true;
@@ -131,7 +131,8 @@ TEST_F(PatientFiles, SelectHandsBackOnlyAFileTheExportHasJustWritten) {
         EXPECT_EQ(r.filePath, *c.path ? dump(c.path) : QString());
         EXPECT_EQ(r.fileName, c.name);
     }
-    EXPECT_EQ(testsupport::readFile(dump("CBC_2026.01.05.pdf")), "%PDF cbc");
+    EXPECT_EQ(testsupport::readFile(dump("CBC_2026.01.05.pdf")),
+              testsupport::pdfBytes(0, "%PDF cbc"));
 
     // View then Close returns nothing; View of the other patient's name opens nothing.
     sandbox.modal().onRun("frmPatientFiles", [&](QWidget* w) {
@@ -147,7 +148,9 @@ TEST_F(PatientFiles, SelectHandsBackOnlyAFileTheExportHasJustWritten) {
     EXPECT_EQ(closed.filePath, "");
     EXPECT_EQ(closed.fileName, "");
     EXPECT_EQ(opened, QStringList{dump("chest")});
-    EXPECT_FALSE(ui().anyShown()) << ui().last().text;
+    // The file the store does not give for this patient is named, at Select and at View.
+    ASSERT_EQ(ui().shown().size(), 2);
+    for (const auto& m : ui().shown()) EXPECT_TRUE(m.text.contains("ghost.pdf")) << m.text;
 }
 
 TEST_F(PatientFiles, ImportUploadsRecordsAndMarksTheFileEachTime) {
@@ -279,7 +282,8 @@ TEST_F(PickerRoads, BrowseOffersThePatientFilesAndUploadsThePickedOneWithoutStor
     EXPECT_EQ(ui().shown()[0].icon, platform::ui::Icon::Question);
     EXPECT_EQ(ui().shown().size(), 1) << ui().last().text;
     EXPECT_EQ(uploadedPaths(), QStringList{dump(base(chosenCode, 1) + ".PDF.enc")});
-    EXPECT_EQ(testsupport::readFile(dump(base(chosenCode, 1) + ".PDF")), "%PDF cbc");
+    EXPECT_EQ(testsupport::readFile(dump(base(chosenCode, 1) + ".PDF")),
+              testsupport::pdfBytes(0, "%PDF cbc"));
     EXPECT_EQ(records().size(), 1);
     EXPECT_EQ(count("Patient_Files.tbPatientEClaimsDocs"), stored);
 

@@ -29,6 +29,7 @@
 #include "support/gui/host_hospital.h"
 #include "support/gui/window.h"
 #include "support/insurer.h"
+#include "support/pdf_bytes.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ struct RequiredDocumentsEndToEnd : testsupport::HospitalFixtureOver<testsupport:
             w.cmbDocumentType_Click();
             QDir().mkpath(sandbox.root() + "/scans");
             const QString pdf = QDir(sandbox.root()).filePath("scans/" + owner + code + ".pdf");
-            testsupport::writeFile(pdf, "%PDF-1.4 " + code.toUtf8());
+            testsupport::writeFile(pdf, testsupport::pdfBytes(0, code.toUtf8()));
             ui().queueChoice(pdf);
             w.cmdAction_Click(eclaims::frmSupportingDocuments::kBrowse);
         }
@@ -269,7 +270,7 @@ TEST_F(RequiredDocumentsEndToEnd, ASignatureFormIsUploadedStoredAndRecorded) {
     w.grdLeftPatientList->setRow(1);
     w.grdLeftPatientList_Click();
     const QString form = QDir(sandbox.root()).filePath("signed form.pdf");
-    testsupport::writeFile(form, "%PDF-1.4 signed");
+    testsupport::writeFile(form, testsupport::pdfBytes(0, "signed"));
     ui().queueChoice(form);
     w.cmdAction[S::kBrowse]->click();
     w.cmdAction[S::kUpload]->click();
@@ -287,7 +288,7 @@ TEST_F(RequiredDocumentsEndToEnd, ASignatureFormIsUploadedStoredAndRecorded) {
     // The insurer holds the encrypted form, not the plain one.
     const QByteArray kept = testsupport::readFile(sandbox.root() + "/insurer/storage/" + id);
     EXPECT_FALSE(kept.isEmpty());
-    EXPECT_NE(kept, "%PDF-1.4 signed");
+    EXPECT_NE(kept, testsupport::pdfBytes(0, "signed"));
     EXPECT_EQ(count("Patient_Files.tbPatientEClaimsDocs", "HospNum = ? AND FileName = ?",
                     {hospNum(), recorded[0].section('|', 1, 1) + ".PDF"}),
               1);

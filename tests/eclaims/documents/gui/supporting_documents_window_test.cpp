@@ -106,6 +106,10 @@ TEST_F(SupportingDocumentsWindow, PatientProblemMakesTheWindowTallerAndShowsTheP
 
 TEST_F(SupportingDocumentsWindow, CF4UploadShowsOnlyForAdmissionsStrictlyAfterTheStartDate) {
     turnOn(eclaims::Cf4Switch);
+    // Admitted at midnight: the start date's own midnight is not later.
+    conn->Execute(
+        "UPDATE PATIENT_DATA.tbpatient SET AdmDate = date(AdmDate) || ' 00:00:00' WHERE IdNum = ?",
+        {idNum});
     const QDate admitted = eclaims::modLocalDBData::GetAdmissionDate(idNum).date();
     const struct {
         QDate from;

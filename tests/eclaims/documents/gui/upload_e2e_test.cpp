@@ -28,6 +28,7 @@
 #include "platform/os/os.h"
 #include "support/gui/window.h"
 #include "support/insurer.h"
+#include "support/pdf_bytes.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ TEST_F(UploadEndToEnd, AWrongStorageAccountIsAnsweredWithItsCodeAndNothingIsReco
     W& w = window();
     choose(w, "SOA");
     const QString scan = QDir(sandbox.root()).filePath("soa.pdf");
-    testsupport::writeFile(scan, "%PDF-1.4 statement");
+    testsupport::writeFile(scan, testsupport::pdfBytes(0, "statement"));
     ui().queueChoice(scan);
     w.cmdAction_Click(W::kBrowse);
     ASSERT_EQ(ui().shown().size(), 1);

@@ -87,8 +87,8 @@ TEST_F(UploadWindow, MatchedModeUploadsTheFolderFilesOfTheListedTypes) {
     W& w = load();
     const QString code = firstTypeCode(w);
     const QString folder = scratch("scans");
-    testsupport::writeFile(QDir(folder).filePath(code.toLower() + ".pdf"), "%PDF-1.4");
-    testsupport::writeFile(QDir(folder).filePath("unrelated.pdf"), "%PDF-1.4");
+    testsupport::writeFile(QDir(folder).filePath(code.toLower() + ".pdf"), testsupport::pdfBytes());
+    testsupport::writeFile(QDir(folder).filePath("unrelated.pdf"), testsupport::pdfBytes());
     w.chkMatchedDocType->setChecked(true);
     w.chkMatchedDocType_Click();
     ASSERT_TRUE(w.cmdAction[W::kBrowse]->isEnabled());
