@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
-#include "eclaims/common/window_registry.h"
+#include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/shell/clsEClaims.h"
 #include "eclaims/shell/gui/frmEClaims.h"
 #include "eclaims/shell/gui/frmEncrypt.h"
@@ -83,9 +83,8 @@ HostWindow::HostWindow(MainJob& job, QWidget* parent) : QMainWindow(parent), job
     menu->addSeparator();
     actSubmission = item(menu, "Electronic Claim S&ubmission", "actSubmission",
                          [&m] { m.OpenElectronicClaimSubmission(); });
-    // Until the submission window offers its Import, the host opens the migration import.
     actMigrationImport = item(menu, "&Migration Import", "actMigrationImport",
-                              [] { eclaims::OpenWindow("frmMigrate"); });
+                              [] { eclaims::MigrateWindow.Open(); });
     actClaimStatus = item(menu, "Claim S&tatus", "actClaimStatus", [&m] { m.OpenClaimStatus(); });
     actVoucherDetails =
         item(menu, "&Voucher Details", "actVoucherDetails", [&m] { m.OpenVoucherDetails(); });

@@ -97,7 +97,7 @@ TEST_F(DbFixture, TextComparesWithoutRegardToCase) {
     EXPECT_EQ(conn->OpenClient("SELECT Id FROM Medicare.TBPEOPLE").recordCount(), 1);
 }
 
-TEST_F(DbFixture, DatesAreStoredAsTextAndComparedByDay) {
+TEST_F(DbFixture, DatesAreStoredAsText) {
     const QDateTime born(QDate(2026, 3, 9), QTime(14, 5, 7));
     conn->Execute("INSERT INTO MEDICARE.tbPeople (Name, Born) VALUES (?, ?)", {"A", born});
     conn->Execute("INSERT INTO MEDICARE.tbPeople (Name, Born) VALUES (?, ?)",
@@ -107,11 +107,6 @@ TEST_F(DbFixture, DatesAreStoredAsTextAndComparedByDay) {
     EXPECT_EQ(rs.dateTime("Born"), born);
     rs.moveNext();
     EXPECT_EQ(rs.value("Born").toString(), "2026-03-10 00:00:00");
-    const QString sameDay = QString("SELECT Name FROM MEDICARE.tbPeople WHERE %1 = %2")
-                                .arg(Connection::DaySql("Born"), Connection::DaySql("?"));
-    auto day = conn->OpenClient(sameDay, {QDate(2026, 3, 9)});
-    ASSERT_EQ(day.recordCount(), 1);
-    EXPECT_EQ(day.text("Name"), "A");
 }
 
 TEST_F(DbFixture, ADayRangeHoldsTheWholeDayAndNothingOfTheNext) {

@@ -102,10 +102,9 @@ TEST(UiServices, ScriptedServiceRecordsMessagesAndAnswersFromItsQueue) {
     EXPECT_EQ(sandbox.ui().last().icon, ui::Icon::Critical);
     EXPECT_EQ(sandbox.ui().last().title, "eClaims");
     EXPECT_EQ(sandbox.ui().shown()[0].buttons, ui::Buttons::YesNo);
-    {
-        ui::WaitCursor wait;
-        EXPECT_EQ(sandbox.ui().waitDepth(), 1);
-    }
+    ui::service().setWaitCursor(true);
+    EXPECT_EQ(sandbox.ui().waitDepth(), 1);
+    ui::service().setWaitCursor(false);
     EXPECT_EQ(sandbox.ui().waitDepth(), 0);
 }
 

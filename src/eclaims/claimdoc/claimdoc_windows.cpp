@@ -3,5 +3,6 @@
 namespace eclaims {
 
 WindowSlot<XmlGeneratorInput, NoWindowData> XmlGeneratorWindow{"frmXML"};
+WindowSlot<NoWindowData, NoWindowData> MigrateWindow{"frmMigrate"};
 
 }  // namespace eclaims

@@ -26,4 +26,7 @@ struct XmlGeneratorInput {
 // closed; a window that fails to load reaches the caller and is not shown.
 extern WindowSlot<XmlGeneratorInput, NoWindowData> XmlGeneratorWindow;
 
+// The migration import of claim documents, modal; released after it has closed.
+extern WindowSlot<NoWindowData, NoWindowData> MigrateWindow;
+
 }  // namespace eclaims

@@ -1,32 +1,18 @@
 #pragma once
-// How one room opens another's window. A built window is reached through a typed opener: a
-// WindowSlot in its subsystem's public header, filled by that subsystem's gui/install.cpp, so a
-// core caller (the entry class) names the window's input and output records and never a
-// widget. Windows whose subsystem is not built yet are opened by name through the registry
-// below. Either way, until a window is installed its opener tells the user it is not.
-//
-// A by-name opener receives the values its window is given before it is shown (by the names
-// of the window's properties) and returns the values read back after it has closed.
+// How one room opens another's window: through a typed opener, a WindowSlot in the opened
+// room's public header (or, for the main window that the dashboard hands back to, in this
+// floor's main_window.h), filled by that room's gui/install.cpp. The caller names the window's
+// input and output records and never a widget, so core callers (the entry class) open windows
+// too. Until a window is installed its opener tells the user it is not.
 
 #include <QString>
-#include <QVariantMap>
 #include <functional>
 
 namespace eclaims {
 
-using WindowOpener = std::function<QVariantMap(const QVariantMap& in)>;
-
-void RegisterWindow(const QString& name, WindowOpener opener);
-void UnregisterWindow(const QString& name);
-bool IsWindowRegistered(const QString& name);
-
-// Opens the named window. A window nobody registered shows the information message
-// "The window "<name>" is not installed." and gives an empty result.
-QVariantMap OpenWindow(const QString& name, const QVariantMap& in = {});
-
-// The message shown for a window that is not installed.
+// The message an opener whose window is not installed shows.
 QString WindowNotInstalledMessage(const QString& name);
-// Shows that message.
+// Shows that message (an information box).
 void ShowWindowNotInstalled(const QString& name);
 
 // A typed opener: what goes in, what comes back. Until its window is installed, Open shows the
@@ -46,6 +32,7 @@ class WindowSlot {
         }
         return opener_(in);
     }
+    // The window's class name, as the not-installed message names it.
     QString Name() const { return name_; }
 
   private:

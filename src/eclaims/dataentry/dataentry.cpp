@@ -3,5 +3,6 @@
 namespace eclaims {
 
 WindowSlot<DataEntryInput, NoWindowData> DataEntryWindow("frmDataEntry");
+WindowSlot<DataEntrySelectionInput, NoWindowData> DataEntrySelectionWindow("frmCfEntrySelection");
 
 }  // namespace eclaims

@@ -16,9 +16,13 @@ struct DataEntryInput {
 // "Claim Data Entry" of one admission, modal; nothing is read back.
 extern WindowSlot<DataEntryInput, NoWindowData> DataEntryWindow;
 
+struct DataEntrySelectionInput {
+    QString HospNum;
+    QString idNum;
+    QString PatientName;
+};
 // "Data Entry Selection", the choice between the claim-form 2 data entry and the host's CF4
-// entry, opened by this name (OpenWindow) with HospNum, idNum and PatientName; shown modeless,
-// nothing is read back.
-inline constexpr const char* kDataEntrySelectionWindow = "frmCfEntrySelection";
+// entry of one admission; shown modeless, nothing is read back.
+extern WindowSlot<DataEntrySelectionInput, NoWindowData> DataEntrySelectionWindow;
 
 }  // namespace eclaims

@@ -1,11 +1,11 @@
 #include "eclaims/hospitaldb/settings.h"
 
 #include "eclaims/common/globals.h"
+#include "eclaims/hospitaldb/field_reads.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
+#include "platform/os/os.h"
 
 namespace eclaims::modLocalDBData {
-
-using platform::db::Connection;
 
 EClaimsSettings LoadEClaimsSettings(const QString& UserCategory) {
     Recordset rs = Db().OpenClient(
@@ -79,13 +79,16 @@ bool IsEmployeeInDepartment(const QString& EmployeeID, const QString& Department
 
 bool IsClaimCountUploadedToday() {
     return Guarded<bool>([&] {
-        const QString day = Connection::DaySql("LastClaimCountUploadDate");
-        Recordset rs =
-            Db().OpenServer(QString("SELECT %1 AS Value FROM MEDICARE.tbMedEClaimsSettings "
-                                    "WHERE HospitalCode = ? AND %1 = %2")
-                                .arg(day, Connection::DaySql(Connection::NowSql())),
-                            {gEClaimsSettings.HospitalCode});
-        return !rs.eof();
+        // The day is read as every stored date is, so that a day written in another layout
+        // counts too; a text that is no date fails the read and is reported.
+        Recordset rs = Db().OpenServer(
+            "SELECT LastClaimCountUploadDate FROM MEDICARE.tbMedEClaimsSettings "
+            "WHERE HospitalCode = ?",
+            {gEClaimsSettings.HospitalCode});
+        const QDate today = platform::os::today();
+        for (; !rs.eof(); rs.moveNext())
+            if (ReadStoredDate(rs, "LastClaimCountUploadDate").date() == today) return true;
+        return false;
     });
 }
 

@@ -10,7 +10,6 @@
 #include "eclaims/common/globals.h"
 #include "eclaims/common/modUtils.h"
 #include "eclaims/common/script_shell.h"
-#include "eclaims/common/window_registry.h"
 #include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/claimforms.h"
@@ -146,7 +145,7 @@ void clsEClaims::OpenEClaimSettings() {
 }
 
 void clsEClaims::OpenVoucherDetails() {
-    OpenWindow("frmVoucherDetails");
+    VoucherDetailsWindow.Open();
 }
 
 QStringList clsEClaims::OpenCaseRateSearch(qint16 SearchType, const QString& KeyWords) {

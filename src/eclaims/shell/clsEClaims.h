@@ -62,7 +62,7 @@ class clsEClaims {
     bool Initialize();
 
     // ---- window openers and doctor look-ups, after Initialize ----
-    // Every window is opened by name (window_registry.h) and, once it has closed (modal) or
+    // Every window is opened through its room's typed opener and, once it has closed (modal) or
     // been shown (modeless), its shared instance is released. These members catch nothing but
     // where stated: a failure reaches the host as the error of the call.
 

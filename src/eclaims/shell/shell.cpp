@@ -2,7 +2,6 @@
 
 namespace eclaims {
 
-WindowSlot<NoWindowData, NoWindowData> MainWindow{"frmEClaims"};
 WindowSlot<NoWindowData, NoWindowData> SettingsWindow{"frmEClaimSettings"};
 
 }  // namespace eclaims

@@ -6,6 +6,7 @@ WindowSlot<NoWindowData, NoWindowData> ClaimSubmissionWindow{"frmElectronicClaim
 WindowSlot<QString, bool> SubmissionVerificationPrompt{"frmVerificationPrompt"};
 WindowSlot<NoWindowData, NoWindowData> ClaimsInquiryWindow{"frmClaimsInquiry"};
 WindowSlot<NoWindowData, NoWindowData> DashboardWindow{"frmDashBoard"};
+WindowSlot<NoWindowData, NoWindowData> VoucherDetailsWindow{"frmVoucherDetails"};
 
 QString ReceiptText(const ElectronicReceipt& receipt, const QString& claimSeries) {
     if (receipt.ReceiptTicketNumber.isEmpty()) return QString("");

@@ -22,8 +22,12 @@ extern WindowSlot<QString, bool> SubmissionVerificationPrompt;
 // "Claims Inquiry", modal, through its one shared instance; released after it has closed.
 extern WindowSlot<NoWindowData, NoWindowData> ClaimsInquiryWindow;
 
-// "Dashboard", modeless; its reference is released once it is shown.
+// "Dashboard", modeless; its reference is released once it is shown. A dashboard already open
+// is brought forward, not made again.
 extern WindowSlot<NoWindowData, NoWindowData> DashboardWindow;
+
+// "Voucher Details", modal; released after it has closed.
+extern WindowSlot<NoWindowData, NoWindowData> VoucherDetailsWindow;
 
 // The receipt as the submission window shows it, every line ended by CR LF: the hospital code,
 // the transmission control number, date and time, the receipt ticket and the claim series

@@ -19,6 +19,8 @@ struct CaseRateSearchInput {
 };
 struct CaseRateSearchOutput {
     QStringList result;  // the chosen case rate's texts; empty when nothing was chosen
+    bool IsCancelled = false;
+    bool Selected = false;  // closed by Select (not by Cancel or the close box)
 };
 // "Search Case Rate", modal; answers the row chosen with Select.
 extern WindowSlot<CaseRateSearchInput, CaseRateSearchOutput> CaseRateSearchWindow;
@@ -26,6 +28,11 @@ extern WindowSlot<CaseRateSearchInput, CaseRateSearchOutput> CaseRateSearchWindo
 // "Doctor Accreditation Number Utility" over the doctor given (the window is kept between
 // openings); answers the doctor with the accreditation number the insurer gave, if any.
 extern WindowSlot<DoctorInfo, DoctorInfo> DoctorNumberWindow;
+// "PIN Verification Utility" over the member given; answers the member as the window left it,
+// with the PIN the insurer gave, if any. Released after it has closed.
+extern WindowSlot<MemberInfo, MemberInfo> MemberPinWindow;
+// "Search Employer" over the employer given; answers the employer chosen, or an empty PEN.
+extern WindowSlot<EmployerInfo, EmployerInfo> EmployerSearchWindow;
 
 // "Search Hospital", modal; only shows the accredited hospitals found.
 extern WindowSlot<NoWindowData, NoWindowData> HospitalSearchWindow;

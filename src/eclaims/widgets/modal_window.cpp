@@ -38,15 +38,6 @@ int ModalWindow::ShowModal() {
     return result;
 }
 
-QPushButton* ModalWindow::Button(const QString& caption, const QString& objectName,
-                                 QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    return b;
-}
-
 void ModalWindow::showEvent(QShowEvent* event) {
     if (!loaded_) Guarded([this] { Load(); });
     QDialog::showEvent(event);

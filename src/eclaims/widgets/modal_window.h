@@ -96,9 +96,6 @@ class ModalWindow : public QDialog {
     // Loads the window and runs it modally through the ui service; returns when it has closed.
     int ShowModal();
 
-    // A button that Enter alone never presses: in these windows Enter moves to the next field.
-    static QPushButton* Button(const QString& caption, const QString& objectName, QWidget* parent);
-
   protected:
     // A window shown without ShowModal (rendered for a picture, shown by hand) loads here.
     void showEvent(QShowEvent* event) override;

@@ -610,9 +610,6 @@ QString Connection::QuoteTable(const QString& database, const QString& table) {
 QString Connection::NowSql() {
     return "eclaims_now()";
 }
-QString Connection::DaySql(const QString& expression) {
-    return QString("date(%1)").arg(expression);
-}
 QString Connection::DayRangeSql(const QString& column) {
     return QString("(%1 >= ? AND %1 < ?)").arg(column);
 }

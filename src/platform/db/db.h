@@ -183,8 +183,7 @@ class Connection {
     };
 
     // SQL pieces that differ between servers.
-    static QString NowSql();                           // the server's current date and time
-    static QString DaySql(const QString& expression);  // the calendar day of a date column
+    static QString NowSql();  // the server's current date and time
     // The condition that a stored date column falls on one calendar day, written as a range
     // of the stored text so that an index on the column serves it; bound with
     // DayRangeParams(day), which gives two NULLs (no row) for an invalid day.

@@ -54,13 +54,4 @@ inline bool askYesNo(const QString& text, const QString& title = {}) {
     return message(text, Icon::Question, Buttons::YesNo, title) == Answer::Yes;
 }
 
-// Wait cursor for a scope.
-class WaitCursor {
-  public:
-    WaitCursor() { service().setWaitCursor(true); }
-    ~WaitCursor() { service().setWaitCursor(false); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace platform::ui

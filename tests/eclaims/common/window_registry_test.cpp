@@ -5,18 +5,29 @@
 
 using namespace eclaims;
 
-TEST(WindowRegistry, AMissingWindowSaysItIsNotInstalledAndARegisteredOneOpens) {
+namespace {
+struct EchoIn {
+    QString idNum;
+};
+struct EchoOut {
+    QString idNum;
+};
+}  // namespace
+
+TEST(WindowSlot, AMissingWindowSaysItIsNotInstalledAndAnInstalledOneOpensWithItsRecord) {
     testsupport::Sandbox sandbox;
-    EXPECT_TRUE(OpenWindow("frmNotYetBuilt", {{"idNum", "100"}}).isEmpty());
+    WindowSlot<EchoIn, EchoOut> slot{"frmNotYetBuilt"};
+    EXPECT_FALSE(slot.IsInstalled());
+    EXPECT_TRUE(slot.Open({"100"}).idNum.isEmpty());
     ASSERT_EQ(sandbox.ui().shown().size(), 1);
     EXPECT_EQ(sandbox.ui().last().icon, platform::ui::Icon::Information);
     EXPECT_EQ(sandbox.ui().last().text, "The window \"frmNotYetBuilt\" is not installed.");
 
-    RegisterWindow("frmEcho", [](const QVariantMap& in) {
-        return QVariantMap{{"idNum", in.value("idNum").toString() + "-done"}};
-    });
-    EXPECT_EQ(OpenWindow("frmEcho", {{"idNum", "100"}}).value("idNum").toString(), "100-done");
+    slot.Install([](const EchoIn& in) { return EchoOut{in.idNum + "-done"}; });
+    EXPECT_EQ(slot.Open({"100"}).idNum, "100-done");
     EXPECT_EQ(sandbox.ui().shown().size(), 1);
-    UnregisterWindow("frmEcho");
-    EXPECT_FALSE(IsWindowRegistered("frmEcho"));
+    slot.Uninstall();
+    EXPECT_FALSE(slot.IsInstalled());
+    EXPECT_TRUE(slot.Open({"100"}).idNum.isEmpty());
+    EXPECT_EQ(sandbox.ui().shown().size(), 2);
 }

@@ -129,7 +129,13 @@ TEST_F(SettingsRowTest, ClaimCountUploadCountsOnlyTheServersCurrentDay) {
         {"2025-03-15 00:00:00", true},
         {"2025-03-15 23:59:59", true},
         {"2025-03-14 23:59:59", false},
+        // Written in another layout, the day still counts.
+        {"3/15/2025 2:05:00 PM", true},
+        {"03/15/2025", true},
+        {"2025-03-15T08:00:00.000", true},
+        {"March 14, 2025", false},
         {QVariant(), false},
+        {"", false},
     };
     for (const auto& c : cases) {
         conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsSettings");
@@ -143,6 +149,16 @@ TEST_F(SettingsRowTest, ClaimCountUploadCountsOnlyTheServersCurrentDay) {
         EXPECT_FALSE(db::IsClaimCountUploadedToday());
     }
     EXPECT_FALSE(ui().anyShown());
+
+    // A text that is no date is reported, never taken for another day.
+    conn->Execute("DELETE FROM MEDICARE.tbMedEClaimsSettings");
+    addSettings({.department = "D1",
+                 .category = "OTHER",
+                 .hospitalCode = "H0001",
+                 .lastUpload = "NOT A DATE"});
+    gEClaimsSettings.HospitalCode = "H0001";
+    EXPECT_FALSE(db::IsClaimCountUploadedToday());
+    EXPECT_TRUE(ui().anyShown());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Window helpers for the test programs with windows: the scripted modal runner that every
 // sandbox installs, acting on a window while its opener has it open, stand-ins for windows
-// opened by name or through a typed opener, and screenshots of windows rendered offscreen.
+// behind their typed openers, and screenshots of windows rendered offscreen.
 
 #include <QApplication>
 #include <QString>
@@ -28,13 +28,17 @@ QString saveScreenshot(QWidget* w, const QString& name);
 // Runs `script` on the window of class W when its opener shows it modally: the window is shown
 // (offscreen) first, so that closing it is seen.
 template <class W>
-void whenOpened(Sandbox& sandbox, std::function<void(W&)> script) {
-    // A window's objectName is its class name.
-    const QString name = QString::fromLatin1(W::staticMetaObject.className()).section("::", -1);
+void whenOpened(Sandbox& sandbox, const QString& name, std::function<void(W&)> script) {
     sandbox.modal().onRun(name, [script](QWidget* w) {
         w->show();
         script(*static_cast<W*>(w));
     });
+}
+// The same for a window whose objectName is its class name.
+template <class W>
+void whenOpened(Sandbox& sandbox, std::function<void(W&)> script) {
+    whenOpened<W>(sandbox, QString::fromLatin1(W::staticMetaObject.className()).section("::", -1),
+                  std::move(script));
 }
 
 // Shows a window offscreen as the active window, so that focus and keys reach it.
@@ -46,7 +50,7 @@ inline void showActive(QWidget& w) {
     QCoreApplication::processEvents();
 }
 
-// Windows registered under their names that record each opening.
+// Stand-ins behind typed openers that record each opening by the window's name.
 class WindowStandIns {
   public:
     struct Opening {
@@ -54,7 +58,6 @@ class WindowStandIns {
         QVariantMap in;
     };
     ~WindowStandIns() {
-        for (const QString& n : names_) eclaims::UnregisterWindow(n);
         for (const auto& undo : uninstall_) undo();
     }
     // Installs a stand-in behind a typed opener that records its opening by the window's name.
@@ -81,15 +84,6 @@ class WindowStandIns {
             return Out{};
         });
     }
-    // Registers a stand-in for `name` that answers `out`; `during` runs while it is open.
-    void add(const QString& name, QVariantMap out = {}, std::function<void()> during = {}) {
-        names_ << name;
-        eclaims::RegisterWindow(name, [this, name, out, during](const QVariantMap& in) {
-            openings.append({name, in});
-            if (during) during();
-            return out;
-        });
-    }
     QStringList opened() const {
         QStringList n;
         for (const Opening& o : openings) n << o.name;
@@ -104,7 +98,6 @@ class WindowStandIns {
     QList<Opening> openings;
 
   private:
-    QStringList names_;
     std::vector<std::function<void()>> uninstall_;
 };
 

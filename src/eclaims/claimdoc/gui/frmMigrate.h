@@ -6,7 +6,7 @@
 // document there without its password, hands the whole document to the hospital database's
 // claim import, lists the imported claims of the file's claim series and opens the folder.
 //
-// Opened by name ("frmMigrate"); nothing goes in or comes back.
+// Opened through MigrateWindow (claimdoc_windows.h); nothing goes in or comes back.
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,6 @@
 #include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/claimdoc/gui/frmMigrate.h"
 #include "eclaims/claimdoc/gui/frmXML.h"
-#include "eclaims/common/window_registry.h"
 
 namespace eclaims {
 
@@ -12,16 +11,15 @@ void InstallClaimDocumentWindows() {
         frmXML::Open(in);
         return NoWindowData{};
     });
-    // The submission window's Import opens it by name.
-    RegisterWindow("frmMigrate", [](const QVariantMap&) {
+    MigrateWindow.Install([](const NoWindowData&) {
         frmMigrate::Open();
-        return QVariantMap{};
+        return NoWindowData{};
     });
 }
 
 void UninstallClaimDocumentWindows() {
     XmlGeneratorWindow.Uninstall();
-    UnregisterWindow("frmMigrate");
+    MigrateWindow.Uninstall();
 }
 
 }  // namespace eclaims

@@ -2,7 +2,7 @@
 
 #include "eclaims/dataentry/diagnosis_lines.h"
 #include "eclaims/dataentry/gui/frmDataEntry.h"
-#include "eclaims/webservice/gui/frmCaseRateSearch.h"
+#include "eclaims/webservice/webservice.h"
 #include "eclaims/widgets/CellEditSheet.h"
 
 namespace eclaims {
@@ -96,8 +96,8 @@ void frmDataEntry::grdDiagnosis_KeyPressed(int& KeyAscii) {
     const int r = g.CurrentRow();
     // A description already there is never replaced by a search.
     if (!g.CellText(r, d).trimmed().isEmpty()) return;
-    const frmCaseRateSearch::Choice choice =
-        frmCaseRateSearch::Open(c == kDiagIcd ? 0 : 1, g.EditText());
+    const CaseRateSearchOutput choice =
+        CaseRateSearchWindow.Open({qint16(c == kDiagIcd ? 0 : 1), g.EditText()});
     // Only a choice made with Select changes the cells: Cancel and the close box leave the typed
     // code as it is.
     if (choice.IsCancelled || !choice.Selected) return;
@@ -106,7 +106,7 @@ void frmDataEntry::grdDiagnosis_KeyPressed(int& KeyAscii) {
 }
 
 void frmDataEntry::cmdAddCaseRate_Click(int Index) {
-    const frmCaseRateSearch::Choice choice = frmCaseRateSearch::Open();
+    const CaseRateSearchOutput choice = CaseRateSearchWindow.Open();
     if (choice.IsCancelled || !choice.Selected) return;
     txtPHICBenefits[size_t(Index)]->setText(choice.result.value(kItemCode));
     if (Index == 0) {

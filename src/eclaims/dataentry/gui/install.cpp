@@ -1,6 +1,5 @@
 #include "eclaims/dataentry/gui/install.h"
 
-#include "eclaims/common/window_registry.h"
 #include "eclaims/dataentry/dataentry.h"
 #include "eclaims/dataentry/gui/frmCfEntrySelection.h"
 #include "eclaims/dataentry/gui/frmDataEntry.h"
@@ -12,17 +11,15 @@ void InstallDataEntryWindows() {
         frmDataEntry::Open(in.HospNum, in.idNum);
         return NoWindowData{};
     });
-    // The main window opens the chooser by name, modeless; nothing is read back.
-    RegisterWindow(kDataEntrySelectionWindow, [](const QVariantMap& in) {
-        frmCfEntrySelection::Open(in.value("HospNum").toString(), in.value("idNum").toString(),
-                                  in.value("PatientName").toString());
-        return QVariantMap{};
+    DataEntrySelectionWindow.Install([](const DataEntrySelectionInput& in) {
+        frmCfEntrySelection::Open(in.HospNum, in.idNum, in.PatientName);
+        return NoWindowData{};
     });
 }
 
 void UninstallDataEntryWindows() {
     DataEntryWindow.Uninstall();
-    UnregisterWindow(kDataEntrySelectionWindow);
+    DataEntrySelectionWindow.Uninstall();
 }
 
 }  // namespace eclaims

@@ -6,8 +6,7 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/eligibility/gui/frmEligibilityCheck.h"
 #include "eclaims/eligibility/hemo_checks.h"
-#include "eclaims/webservice/gui/frmEmployerSearch.h"
-#include "eclaims/webservice/gui/frmPinVerificationUtility.h"
+#include "eclaims/webservice/webservice.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "platform/os/datetime.h"
 
@@ -139,7 +138,7 @@ void frmEligibilityCheck::lblForgotPin_Click() {
     asked.Member.LastName = txtMemInfo[3]->text();
     asked.Member.Suffix = txtMemInfo[4]->text();
     asked.Member.BirthDate = dtpMemBirthDate->date().toString("MM/dd/yyyy");
-    const MemberInfo found = frmPinVerificationUtility::Open(asked);
+    const MemberInfo found = MemberPinWindow.Open(asked);
     if (!found.MemberNumber.isEmpty()) {
         txtMemInfo[0]->setText(found.MemberNumber);
         txtMemInfo[4]->setText(found.Member.Suffix);
@@ -153,7 +152,7 @@ void frmEligibilityCheck::lblForgotPin_Click() {
 
 void frmEligibilityCheck::lblSearchEmployer_Click() {
     const EmployerInfo asked{EmployerText(0), EmployerText(1), EmployerText(2)};
-    const EmployerInfo found = frmEmployerSearch::Open(asked);
+    const EmployerInfo found = EmployerSearchWindow.Open(asked);
     if (!found.PEN.isEmpty()) {
         setEmployerText(0, found.PEN);
         setEmployerText(1, found.Name);

@@ -20,6 +20,7 @@
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/modal_window.h"
+#include "eclaims/widgets/single_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
 #include "platform/ui/modal.h"
@@ -78,6 +79,12 @@ void frmEClaims::release() {
 }
 
 void frmEClaims::Open() {
+    // At most one on screen: one already open is brought forward, not made again.
+    if (frmEClaims* shown = ShownWindowOf<frmEClaims>()) {
+        release();
+        BringForward(shown);
+        return;
+    }
     frmEClaims& w = instance();
     if (!w.isLoaded()) {
         try {

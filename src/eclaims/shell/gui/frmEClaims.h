@@ -68,7 +68,8 @@ class frmEClaims : public QMainWindow {
     // when it is closed; a hidden one goes at once. The next instance() is a fresh window.
     static void release();
     // Loads and shows the shared window modeless, then releases the reference. A load that
-    // fails reaches the caller and the window is not shown.
+    // fails reaches the caller and the window is not shown. A main window already open is
+    // brought forward instead: the module shows one at most.
     static void Open();
 
     // The hint a search box shows while it is empty.

@@ -5,7 +5,6 @@
 #include <QVariantMap>
 
 #include "eclaims/common/clsProgramSettings.h"
-#include "eclaims/common/window_registry.h"
 #include "eclaims/dataentry/dataentry.h"
 #include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
@@ -63,8 +62,7 @@ void frmEClaims::cmdAction_Click(int Index) {
             return;
         }
         if (Index == kEligibility) {
-            OpenWindow("frmEligibilityCheck",
-                       {{"PPCode", ppCode}, {"PPDescription", ppDescription}, {"IdNumber", idNum}});
+            EligibilityCheckWindow.Open({idNum, ppCode, ppDescription});
         } else {
             SupportingDocumentsInput in;
             in.PPCode = ppCode;
@@ -85,7 +83,7 @@ void frmEClaims::cmdAction_Click(int Index) {
             ClaimsInquiryWindow.Open();
             break;
         case kVouchers:
-            OpenWindow("frmVoucherDetails");
+            VoucherDetailsWindow.Open();
             break;
         default:
             break;
@@ -104,9 +102,7 @@ void frmEClaims::cmdDataEntry_Click() {
     }
     const QString hospNum = currentCell(kHospNum);
     if (ProgramSettings().IsProgramSettingExists(Cf4Switch)) {
-        OpenWindow(
-            "frmCfEntrySelection",
-            {{"HospNum", hospNum}, {"idNum", idNum}, {"PatientName", currentCell(kPatientName)}});
+        DataEntrySelectionWindow.Open({hospNum, idNum, currentCell(kPatientName)});
     } else {
         DataEntryWindow.Open({hospNum, idNum});
     }

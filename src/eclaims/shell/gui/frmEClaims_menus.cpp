@@ -5,7 +5,7 @@
 
 #include "eclaims/common/globals.h"
 #include "eclaims/common/script_shell.h"
-#include "eclaims/common/window_registry.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/hospitaldb/seriesnumbers.h"
 #include "eclaims/hospitaldb/transmissions.h"
@@ -59,11 +59,11 @@ void frmEClaims::mnuSearchCaseRates_Click() {
 }
 
 void frmEClaims::mnuImportClaimsXml_Click() {
-    OpenWindow("frmImportEClaimsXML");
+    ImportEClaimsXmlWindow.Open();
 }
 
 void frmEClaims::mnuClaimSummaryUpload_Click() {
-    OpenWindow("frmClaimSummaryUpload");
+    ClaimSummaryUploadWindow.Open();
 }
 
 void frmEClaims::mnuSystemSettings_Click() {

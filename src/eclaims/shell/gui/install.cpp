@@ -25,11 +25,6 @@ void InstallShellWindows() {
         OpenSettingsWindow();
         return NoWindowData{};
     });
-    // By name for the dashboard, which lives below the shell and hands back to the main window.
-    RegisterWindow("frmEClaims", [](const QVariantMap&) {
-        frmEClaims::Open();
-        return QVariantMap{};
-    });
 }
 
 void InstallModuleWindows() {
@@ -55,7 +50,6 @@ void UninstallModuleWindows() {
     SetClaimDocumentBuilderFactory({});
     MainWindow.Uninstall();
     SettingsWindow.Uninstall();
-    UnregisterWindow("frmEClaims");
 }
 
 }  // namespace eclaims

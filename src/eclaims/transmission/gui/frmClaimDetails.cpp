@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-#include "eclaims/common/window_registry.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/hospitaldb/claimstatus.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/widgets/window_common.h"
@@ -165,10 +165,12 @@ void frmClaimDetails::grdClaimDetails_Click() {
 }
 
 void frmClaimDetails::cmdViewDoc_Click() {
-    OpenWindow("frmSupportingDocuments", {{"HospNum", ClaimSeriesLhio_},
-                                          {"idNum", ClaimSeriesLhio_},
-                                          {"FromOtherProvider", true},
-                                          {"ViewOnly", true}});
+    SupportingDocumentsInput in;
+    in.HospNum = ClaimSeriesLhio_;
+    in.idNum = ClaimSeriesLhio_;
+    in.FromOtherProvider = true;
+    in.ViewOnly = true;
+    SupportingDocumentsWindow.Open(in);
 }
 
 void frmClaimDetails::cmdClose_Click() {

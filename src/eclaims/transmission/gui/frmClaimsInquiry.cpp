@@ -8,7 +8,7 @@
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/host_objects.h"
-#include "eclaims/common/window_registry.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/hospitaldb/claim_sql.h"
 #include "eclaims/hospitaldb/claimstatus.h"
 #include "eclaims/hospitaldb/transmissions.h"
@@ -369,11 +369,9 @@ void frmClaimsInquiry::cmdViewClaimDetail_Click() {
 void frmClaimsInquiry::cmdSubmitRequired_Click() {
     const int row = grdClaimList->Row();
     const QString series = grdClaimList->TextMatrix(row, kSeries);
-    OpenWindow("frmRequiredDocuments",
-               {{"idNum", db::GetAdmissionOfClaimSeries(series)},
-                {"ClaimSeriesLhio", series},
-                {"PatientName", grdClaimList->TextMatrix(row, kPatientName)},
-                {"ConfinementPeriod", grdClaimList->TextMatrix(row, kConfinement)}});
+    RequiredDocumentsWindow.Open({db::GetAdmissionOfClaimSeries(series), series,
+                                  grdClaimList->TextMatrix(row, kPatientName),
+                                  grdClaimList->TextMatrix(row, kConfinement)});
 }
 
 void frmClaimsInquiry::cmdClose_Click() {

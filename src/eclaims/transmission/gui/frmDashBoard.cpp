@@ -18,6 +18,7 @@
 #include "eclaims/records/settings.h"
 #include "eclaims/transmission/dashboard_figures.h"
 #include "eclaims/widgets/modal_window.h"
+#include "eclaims/widgets/single_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
 #include "platform/ui/modal.h"
@@ -74,6 +75,12 @@ void frmDashBoard::release() {
 }
 
 void frmDashBoard::Open() {
+    // At most one on screen: one already open is brought forward, not made again.
+    if (frmDashBoard* shown = ShownWindowOf<frmDashBoard>()) {
+        release();
+        BringForward(shown);
+        return;
+    }
     frmDashBoard& w = instance();
     if (!w.isLoaded()) {
         try {

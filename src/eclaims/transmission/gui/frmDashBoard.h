@@ -54,7 +54,8 @@ class frmDashBoard : public QWidget {
     static bool exists();
     // Drops the shared reference; a shown window stays open on its own until it is closed.
     static void release();
-    // Loads and shows the shared window modeless, then releases the reference.
+    // Loads and shows the shared window modeless, then releases the reference. A dashboard
+    // already open is brought forward instead: the module shows one at most.
     static void Open();
 
     bool isLoaded() const { return loaded_; }

@@ -3,8 +3,8 @@
 
 #include "eclaims/common/globals.h"
 #include "eclaims/common/host_objects.h"
+#include "eclaims/common/main_window.h"
 #include "eclaims/common/script_shell.h"
-#include "eclaims/common/window_registry.h"
 #include "eclaims/records/settings.h"
 #include "eclaims/transmission/claimstatus_sync.h"
 #include "eclaims/transmission/gui/frmDashBoard.h"
@@ -53,7 +53,7 @@ void frmDashBoard::cmdAction_Click(int Index) {
         case kServices:
             close();
             requireHost(gShell).RegWrite(kFormStateKey, kFormStateServices);
-            OpenWindow("frmEClaims");
+            MainWindow.Open();
             release();
             break;
         case kRefresh:

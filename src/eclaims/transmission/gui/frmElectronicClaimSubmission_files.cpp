@@ -5,7 +5,7 @@
 
 #include <QFileInfo>
 
-#include "eclaims/common/window_registry.h"
+#include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/widgets/window_common.h"
@@ -46,7 +46,7 @@ void frmElectronicClaimSubmission::cmdMigrate_Click() {
 }
 
 void frmElectronicClaimSubmission::cmdImport_Click() {
-    OpenWindow("frmMigrate");
+    MigrateWindow.Open();
 }
 
 }  // namespace eclaims

@@ -21,10 +21,9 @@ void InstallTransmissionWindows() {
         frmDashBoard::Open();
         return NoWindowData{};
     });
-    // The entry class and the main window open the voucher look-up by this name.
-    RegisterWindow("frmVoucherDetails", [](const QVariantMap&) {
+    VoucherDetailsWindow.Install([](const NoWindowData&) {
         frmVoucherDetails::Open();
-        return QVariantMap{};
+        return NoWindowData{};
     });
 }
 
@@ -32,7 +31,7 @@ void UninstallTransmissionWindows() {
     ClaimSubmissionWindow.Uninstall();
     ClaimsInquiryWindow.Uninstall();
     DashboardWindow.Uninstall();
-    UnregisterWindow("frmVoucherDetails");
+    VoucherDetailsWindow.Uninstall();
 }
 
 }  // namespace eclaims

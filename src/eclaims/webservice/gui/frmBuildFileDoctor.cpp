@@ -7,7 +7,7 @@
 
 #include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/claimforms.h"
-#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
+#include "eclaims/webservice/gui/person_number_window.h"
 #include "eclaims/widgets/hint_filter.h"
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
@@ -182,7 +182,7 @@ void frmBuildFileDoctor::cmdAction_Click(int Index) {
 }
 
 void frmBuildFileDoctor::sync() {
-    const DoctorInfo answered = frmDocAccredicationNumberUtility::Open(current_);
+    const DoctorInfo answered = PersonNumberWindow::OpenDoctorPan(current_);
     const QString number = answered.PhilHealthNum;
     if (number.isEmpty()) return;
     txtDocInfo[kAccreditation]->setText(number);

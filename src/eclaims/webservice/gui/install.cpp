@@ -2,21 +2,24 @@
 
 #include "eclaims/webservice/gui/frmBuildFileDoctor.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
-#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
+#include "eclaims/webservice/gui/frmEmployerSearch.h"
 #include "eclaims/webservice/gui/frmSearchHospital.h"
+#include "eclaims/webservice/gui/person_number_window.h"
 #include "eclaims/webservice/webservice.h"
 
 namespace eclaims {
 
 void InstallWebServiceWindows() {
     CaseRateSearchWindow.Install([](const CaseRateSearchInput& in) {
-        return CaseRateSearchOutput{
-            frmCaseRateSearch::Open(in.SearchType, in.KeyWords, in.ViewOnly).result};
+        const frmCaseRateSearch::Choice c =
+            frmCaseRateSearch::Open(in.SearchType, in.KeyWords, in.ViewOnly);
+        return CaseRateSearchOutput{c.result, c.IsCancelled, c.Selected};
     });
     // The window is kept: the next look-up reuses it with the new doctor.
-    DoctorNumberWindow.Install([](const DoctorInfo& doctor) {
-        return frmDocAccredicationNumberUtility::Open(doctor, true);
-    });
+    DoctorNumberWindow.Install(
+        [](const DoctorInfo& doctor) { return PersonNumberWindow::OpenDoctorPan(doctor, true); });
+    MemberPinWindow.Install(&PersonNumberWindow::OpenMemberPin);
+    EmployerSearchWindow.Install(&frmEmployerSearch::Open);
     HospitalSearchWindow.Install([](const NoWindowData&) {
         frmSearchHospital::Open();
         return NoWindowData{};
@@ -30,6 +33,8 @@ void InstallWebServiceWindows() {
 void UninstallWebServiceWindows() {
     CaseRateSearchWindow.Uninstall();
     DoctorNumberWindow.Uninstall();
+    MemberPinWindow.Uninstall();
+    EmployerSearchWindow.Uninstall();
     HospitalSearchWindow.Uninstall();
     BuildFileDoctorWindow.Uninstall();
 }

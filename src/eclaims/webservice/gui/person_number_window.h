@@ -1,20 +1,29 @@
 #pragma once
-// The pattern of the two windows that ask the insurer for a person's number from the person's
-// names and birth date (a member's PIN, a doctor's accreditation number): a frame of name boxes
-// and a birth-date picker that follow the window's record, a Get button, a Cancel button and the
-// wait frame. A numeric answer is stored without dashes and closes the window; anything else is
-// shown and the window stays open. Each window's form makes its controls; this class gives them
-// their behaviour.
+// The look-up window that asks the insurer for a person's number from the person's names and
+// birth date, in its two uses: "PIN Verification Utility" (frmPinVerificationUtility) asks for
+// a member's PIN, "Doctor Accreditation Number Utility" (frmDocAccredicationNumberUtility) for
+// a doctor's accreditation number. One form and one behaviour: a frame of name boxes and a
+// birth-date picker that follow the window's record, a Get button, a Cancel button and the wait
+// frame. A numeric answer is stored without dashes and closes the window; anything else is
+// shown and the window stays open. Each use names the window and its controls, orders and
+// labels the boxes, says which boxes are required and which take numbers only, whether the
+// service is checked first, what an empty answer shows and what Cancel empties.
 
+#include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
-#include <functional>
+#include <memory>
 
+#include "eclaims/records/person_records.h"
 #include "eclaims/widgets/modal_window.h"
+
+namespace Ui {
+class PersonNumberWindow;
+}
 
 namespace eclaims {
 
@@ -23,46 +32,77 @@ class WaitFrame;
 class PersonNumberWindow : public ModalWindow {
     Q_OBJECT
   public:
+    enum class Use { MemberPin, DoctorPan };
+    // Indices of the boxes in the member's use (txtMemInfo) and in the doctor's (txtDocInfo).
+    enum MemberBox {
+        kMemberFirstName = 0,
+        kMemberMiddleName = 1,
+        kMemberLastName = 2,
+        kMemberSuffix = 3
+    };
+    enum DoctorBox {
+        kDoctorTin = 0,
+        kDoctorLastName = 1,
+        kDoctorFirstName = 2,
+        kDoctorMiddleName = 3,
+        kDoctorSuffix = 4
+    };
     // The birth date as the picker hands it to the record.
     static constexpr const char* kDateForm = "MM/dd/yyyy";
     // What the picker shows until it is given a birth date it can take.
     static QDate firstBirthDate() { return QDate(1970, 1, 1); }
 
-  protected:
-    // The window's controls as its form made them.
-    struct Controls {
-        QList<QLineEdit*> boxes;  // the control array of text boxes, by index
-        QList<int> numberBoxes;   // the boxes whose key filter takes numbers only
-        QDateEdit* picker = nullptr;
-    };
+    explicit PersonNumberWindow(Use use, QWidget* parent = nullptr);
+    ~PersonNumberWindow() override;
+    Use use() const { return use_; }
 
-    PersonNumberWindow(const QString& objectName, const QString& caption,
-                       QWidget* parent = nullptr);
+    // Before the window is shown: the person whose number is asked for. After it has closed:
+    // the person as last edited, with the number when one was found; after the doctor's
+    // Cancel only the doctor id is left. Only the fields the boxes and the picker show and the
+    // number are touched; every other field travels through.
+    void SetMemberInfo(const MemberInfo& member) { member_ = member; }
+    MemberInfo GetMemberInfo() const { return member_; }
+    void SetDoctorInfo(const DoctorInfo& doctor) { doctor_ = doctor; }
+    DoctorInfo GetDoctorInfo() const { return doctor_; }
 
-    // Run once after the form has made the controls: the key filters, the record's side of the
-    // boxes and the picker, and the wait frame.
-    void bind(const Controls& controls);
+    // Puts the record's fields into the boxes and the birth date into the picker.
+    void Form_Load() override;
+    // The first exactly empty required box, in the use's order, gets the focus; false then.
+    bool ValidateInfo();
+    // Get (cmdGetMemberPin, cmdGetDoctorrPan): the required boxes, the online check of the
+    // member's use, the question to the insurer under the wait frame and its answer.
+    void cmdGet_Click();
+    void cmdCancel_Click();
 
-    // The record's side of the boxes and the picker: each change is copied into the record.
-    virtual void boxChanged(int box, const QString& text) = 0;
-    virtual void birthDateChanged(const QString& text) = 0;
+    // The shared instance of each use, created on first use.
+    static PersonNumberWindow& instance(Use use);
+    static bool exists(Use use);
+    static void release(Use use);
 
-    // Fills the boxes and sets the picker from a birth-date text. A text that is no date
-    // leaves the picker at firstBirthDate() and the record's birth date as it was given.
-    void fill(const QStringList& boxTexts, const QString& birthDate);
+    // Opens the member's use modally over the member and answers the member it leaves; the
+    // window is released after it has closed.
+    static MemberInfo OpenMemberPin(const MemberInfo& member);
+    // Opens the doctor's use over the doctor and answers the doctor it leaves. The window is
+    // released after it has closed unless keepInstance is set; then the next opening reuses it.
+    static DoctorInfo OpenDoctorPan(const DoctorInfo& doctor, bool keepInstance = false);
 
-    // The Get step: the first exactly empty box of `required` gets the focus and nothing is
-    // sent; the online check when asked; the question to the insurer under the wait frame. A
-    // numeric answer, without dashes, goes to `store` and closes the window; otherwise the
-    // answer without dashes (or emptyAnswer when nothing remains) is shown.
-    void runGet(const QList<int>& required, bool onlineCheck, const std::function<QString()>& ask,
-                const std::function<void(const QString&)>& store, const QString& emptyAnswer);
-    // The first exactly empty box of `required` gets the focus; false then.
-    bool validate(const QList<int>& required);
+    QGroupBox* fraInfo = nullptr;
+    QList<QLineEdit*> txtInfo;  // by the use's box index
+    QDateEdit* dtpBirthDate = nullptr;
+    QPushButton* cmdGet = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLabel* lblRequired = nullptr;
+    WaitFrame* fraWait = nullptr;
 
-    QList<QLineEdit*> boxes_;
-    QDateEdit* picker_ = nullptr;
-    WaitFrame* wait_ = nullptr;
+  private:
+    // The record's field behind each box, and its birth date.
+    QList<QString*> fields();
+    QString& birthDate();
+
+    std::unique_ptr<Ui::PersonNumberWindow> ui;
+    const Use use_;
+    MemberInfo member_;
+    DoctorInfo doctor_;
 };
 
 }  // namespace eclaims

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 
+#include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/claimdoc/gui/install.h"
 #include "eclaims/claimdoc/gui/migrate_window_fixture.h"
 #include "eclaims/hospitaldb/patientfiles.h"
@@ -43,19 +44,19 @@ TEST_F(MigrateWindow, AFailingListAtLoadIsShownOverTheEmptyGrid) {
     EXPECT_EQ(w.grdImportList->TextMatrix(0, 1), "ClaimSeriesLhio #");
 }
 
-TEST_F(MigrateWindow, IsOpenedByNameOnceTheClaimDocumentWindowsAreInstalled) {
+TEST_F(MigrateWindow, IsOpenedThroughItsOpenerOnceTheClaimDocumentWindowsAreInstalled) {
     eclaims::InstallClaimDocumentWindows();
     bool shown = false;
     testsupport::whenOpened<frmMigrate>(sandbox, [&](frmMigrate& w) {
         shown = w.isLoaded();
         w.cmdClose->click();
     });
-    eclaims::OpenWindow("frmMigrate");
+    eclaims::MigrateWindow.Open();
     eclaims::UninstallClaimDocumentWindows();
     EXPECT_TRUE(shown);
     EXPECT_FALSE(frmMigrate::exists());
     EXPECT_FALSE(ui().anyShown());
-    EXPECT_FALSE(eclaims::IsWindowRegistered("frmMigrate"));
+    EXPECT_FALSE(eclaims::MigrateWindow.IsInstalled());
 }
 
 TEST_F(MigrateWindow, BrowseEmptiesTheBoxesAndAsksForAnEncryptedFile) {

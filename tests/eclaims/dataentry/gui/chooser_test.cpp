@@ -1,6 +1,6 @@
-// The data entry chooser as the main window opens it by name: claim form 2 through the claim data
-// entry window, claim form 4 through the host's CF4 entry, and the whole way from the main window
-// to a saved claim.
+// The data entry chooser as the main window opens it through its opener: claim form 2 through the
+// claim data entry window, claim form 4 through the host's CF4 entry, and the whole way from the
+// main window to a saved claim.
 
 #include <QPointer>
 
@@ -41,9 +41,7 @@ struct DataEntryChooser : testsupport::DataEntryFixture {
         DataEntryFixture::TearDown();
     }
     QPointer<frmCfEntrySelection> openChooser() {
-        eclaims::OpenWindow(
-            eclaims::kDataEntrySelectionWindow,
-            {{"HospNum", "H1"}, {"idNum", kAdmission}, {"PatientName", "DELA CRUZ, ANA"}});
+        eclaims::DataEntrySelectionWindow.Open({"H1", kAdmission, "DELA CRUZ, ANA"});
         return shownChooser();
     }
 };

@@ -15,6 +15,7 @@
 #include "eclaims/facade_fixture.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
+#include "eclaims/webservice/gui/install.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "eclaims/widgets/CellEditSheet.h"
 #include "host/app/host_objects.h"
@@ -53,10 +54,13 @@ struct DataEntryFixture : HospitalFixtureOver<HostHospital> {
         gateway->answer("SearchCaseRate", pneumoniaCaseRate());
         eclaims::gServiceCredentials = {"WS_USER", "ws secret", "300571"};
         conn->Execute("INSERT INTO MEDICARE.tbMedPatient (IdNum) VALUES (?)", {kAdmission});
+        // The case-rate search the window opens, as the host installs it.
+        eclaims::InstallWebServiceWindows();
         window = newWindow();
     }
     void TearDown() override {
         window.reset();
+        eclaims::UninstallWebServiceWindows();
         eclaims::frmCaseRateSearch::release();
         eclaims::frmMultipleDateEntry::release();
         gatewayProgId.reset();

@@ -14,6 +14,7 @@
 #include "eclaims/insurer_startup.h"
 #include "eclaims/startup_fixture.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
+#include "eclaims/webservice/gui/install.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "eclaims/widgets/CellEditSheet.h"
 #include "host/app/host_objects.h"
@@ -41,8 +42,10 @@ struct DiagnosisLookupEndToEnd : testsupport::StartupFixture {
         eclaims::ProgramSettings().LoadProgramSettings();
         // The header asks the host's claim-data object first.
         eclaims::gMedicare = std::make_shared<host::Medicare>(conn);
+        eclaims::InstallWebServiceWindows();
     }
     void TearDown() override {
+        eclaims::UninstallWebServiceWindows();
         testsupport::releaseLookupWindows();
         StartupFixture::TearDown();
         server.reset();

@@ -152,10 +152,7 @@ struct RequiredDocumentsEndToEnd : testsupport::HospitalFixtureOver<testsupport:
             w.cmdAction[W::kSubmit]->click();
             w.cmdAction[W::kClose]->click();
         });
-        eclaims::OpenWindow("frmRequiredDocuments", {{"idNum", admission},
-                                                     {"ClaimSeriesLhio", series},
-                                                     {"PatientName", "DELA CRUZ, JUAN"},
-                                                     {"ConfinementPeriod", ""}});
+        eclaims::RequiredDocumentsWindow.Open({admission, series, "DELA CRUZ, JUAN", ""});
     }
     QString hospNum() {
         return scalar("SELECT HospNum FROM PATIENT_DATA.tbpatient WHERE IdNum = ?", {idNum});

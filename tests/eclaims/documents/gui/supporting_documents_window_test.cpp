@@ -234,7 +234,10 @@ TEST_F(SupportingDocumentsWindow, TheModulesOpenerPassesTheNamedValues) {
         rth = w.chkForRth->isChecked();
         w.cmdAction_Click(W::kClose);
     });
-    eclaims::OpenWindow("frmSupportingDocuments", {{"idNum", idNum}, {"FromOtherProvider", true}});
+    eclaims::SupportingDocumentsInput in;
+    in.idNum = idNum;
+    in.FromOtherProvider = true;
+    eclaims::SupportingDocumentsWindow.Open(in);
     eclaims::UninstallDocumentsWindows();
     EXPECT_EQ(seen, idNum);
     EXPECT_TRUE(rth);

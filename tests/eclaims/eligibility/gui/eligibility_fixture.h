@@ -16,7 +16,8 @@
 #include "eclaims/eligibility/gui/frmEligibilityCheck.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/webservice/gui/frmEmployerSearch.h"
-#include "eclaims/webservice/gui/frmPinVerificationUtility.h"
+#include "eclaims/webservice/gui/install.h"
+#include "eclaims/webservice/gui/person_number_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "host/app/host_objects.h"
 #include "support/gui/host_hospital.h"
@@ -122,10 +123,13 @@ struct EligibilityWindowFixture : HospitalFixtureOver<HostHospital> {
         eclaims::gMemberList = hospital.memberList;
         eclaims::gEmployerList = hospital.employerList;
         eclaims::gMedicare = hospital.medicare;
+        // The PIN and employer look-ups the window opens, as the host installs them.
+        eclaims::InstallWebServiceWindows();
     }
     void TearDown() override {
+        eclaims::UninstallWebServiceWindows();
         eclaims::frmEligibilityCheck::release();
-        eclaims::frmPinVerificationUtility::release();
+        eclaims::PersonNumberWindow::release(eclaims::PersonNumberWindow::Use::MemberPin);
         eclaims::frmEmployerSearch::release();
         HospitalFixtureOver::TearDown();
     }

@@ -88,23 +88,16 @@ TEST_F(ProblemSelection, SelectTakesTheCurrentRowAndCloseOrTheCloseBoxNothing) {
     }
 }
 
-TEST_F(ProblemSelection, TheMainWindowsNameOpensTheChooserWithItsMaps) {
+TEST_F(ProblemSelection, TheTypedOpenerOpensTheChooserWithWhatItIsGiven) {
     testsupport::whenOpened<frmProblemSelection>(sandbox, [](frmProblemSelection& w) {
         EXPECT_EQ(w.grdPatientProblems->TextMatrix(1, 2), "PP09");
         EXPECT_EQ(w.lblInfo[0]->text(), "ANA");
         w.cmdAction[frmProblemSelection::kSelect]->click();
     });
-    const QVariantMap out = eclaims::OpenWindow(
-        "frmProblemSelection",
-        {{"SetPatientProblems", QVariantList{QVariantMap{{"IdNum", "1"},
-                                                         {"PPCode", "PP09"},
-                                                         {"ProblemDescription", "FEVER"},
-                                                         {"StartDate", "01/01/2026"},
-                                                         {"EndDate", ""}}}},
-         {"lblInfo_0", "ANA"},
-         {"lblInfo_1", ""}});
-    EXPECT_EQ(out.value("PPCode").toString(), "PP09");
-    EXPECT_EQ(out.value("PPDescription").toString(), "FEVER");
+    const eclaims::ProblemSelectionResult out = eclaims::ProblemSelectionWindow.Open(
+        {{eclaims::PatientProblem{"1", "PP09", "FEVER", "01/01/2026", ""}}, "ANA", ""});
+    EXPECT_EQ(out.PPCode, "PP09");
+    EXPECT_EQ(out.PPDescription, "FEVER");
 }
 
 }  // namespace

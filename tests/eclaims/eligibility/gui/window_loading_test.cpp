@@ -260,7 +260,7 @@ TEST_F(EligibilityWindow, EmptyingTheZipBoxEmptiesTownAndProvinceAtTheNextKey) {
     EXPECT_EQ(w.txtMemInfo[9]->text(), "");
 }
 
-TEST_F(EligibilityWindow, TheTypedOpenerAndTheNamedOneOpenTheWindowForTheAdmission) {
+TEST_F(EligibilityWindow, TheTypedOpenerOpensTheWindowForTheAdmissionWithOrWithoutAProblem) {
     eclaims::InstallEligibilityWindows();
     const auto uninstall = qScopeGuard([] { eclaims::UninstallEligibilityWindows(); });
     const QString idNum = sampleAdmission();
@@ -271,8 +271,7 @@ TEST_F(EligibilityWindow, TheTypedOpenerAndTheNamedOneOpenTheWindowForTheAdmissi
         w.cmdExit->click();
     });
     eclaims::EligibilityCheckWindow.Open({idNum, QString(), QString()});
-    eclaims::OpenWindow("frmEligibilityCheck",
-                        {{"IdNumber", idNum}, {"PPCode", "PP01"}, {"PPDescription", "FRACTURE"}});
+    eclaims::EligibilityCheckWindow.Open({idNum, "PP01", "FRACTURE"});
     EXPECT_EQ(seen, (QStringList{idNum + "|||loaded", idNum + "|PP01|FRACTURE|loaded"}));
     // Each opening loads a window of its own, released after it closed.
     EXPECT_FALSE(frmEligibilityCheck::exists());

@@ -143,9 +143,9 @@ TEST_F(EligibilityLookups, TheWebServiceDialogsClosedWithoutAChoice) {
     w.txtMemInfo[3]->setText("DELA CRUZ");
     w.dtpMemBirthDate->setDate(QDate(1980, 3, 15));
     QString askedFor;
-    whenOpened<eclaims::frmPinVerificationUtility>(
-        sandbox, [&](eclaims::frmPinVerificationUtility& d) {
-            askedFor = d.txtMemInfo[eclaims::frmPinVerificationUtility::kLastName]->text();
+    whenOpened<eclaims::PersonNumberWindow>(
+        sandbox, "frmPinVerificationUtility", [&](eclaims::PersonNumberWindow& d) {
+            askedFor = d.txtInfo[eclaims::PersonNumberWindow::kMemberLastName]->text();
             d.cmdCancel->click();
         });
     w.lblForgotPin_Click();
@@ -182,10 +182,12 @@ struct EligibilityPinOnline : testsupport::StartupFixture {
         testsupport::pointModuleAtInsurer(*conn, sandbox.componentFolder(), *server);
         eclaims::gProgramSettings.reset();
         eclaims::ProgramSettings().LoadProgramSettings();
+        eclaims::InstallWebServiceWindows();
     }
     void TearDown() override {
+        eclaims::UninstallWebServiceWindows();
         frmEligibilityCheck::release();
-        eclaims::frmPinVerificationUtility::release();
+        eclaims::PersonNumberWindow::release(eclaims::PersonNumberWindow::Use::MemberPin);
         StartupFixture::TearDown();
         server.reset();
     }
@@ -196,8 +198,9 @@ TEST_F(EligibilityPinOnline, GetPinOnlineFillsASampleMembersPin) {
     w.txtMemInfo[1]->setText("JUAN");
     w.txtMemInfo[3]->setText("DELA CRUZ");
     w.dtpMemBirthDate->setDate(QDate(1980, 3, 15));
-    whenOpened<eclaims::frmPinVerificationUtility>(
-        sandbox, [](eclaims::frmPinVerificationUtility& d) { d.cmdGetMemberPin->click(); });
+    whenOpened<eclaims::PersonNumberWindow>(
+        sandbox, "frmPinVerificationUtility",
+        [](eclaims::PersonNumberWindow& d) { d.cmdGet->click(); });
     QTest::mouseClick(w.lblForgotPin, Qt::LeftButton);
     EXPECT_FALSE(ui().anyShown()) << ui().last().text.toStdString();
     EXPECT_EQ(w.txtMemInfo[0]->text(), "190512345678");

@@ -22,8 +22,17 @@ using testsupport::kTestDay;
 
 struct MainWindowActions : testsupport::MainWindowFixture {
     void standInsForEveryClaimWindow() {
-        for (const char* name : {"frmEligibilityCheck", "frmVoucherDetails", "frmCfEntrySelection"})
-            windows.add(name);
+        windows.add(eclaims::EligibilityCheckWindow, [](const eclaims::EligibilityCheckInput& in) {
+            return QVariantMap{{"PPCode", in.PPCode},
+                               {"PPDescription", in.PPDescription},
+                               {"IdNumber", in.IdNumber}};
+        });
+        windows.add(eclaims::VoucherDetailsWindow);
+        windows.add(
+            eclaims::DataEntrySelectionWindow, [](const eclaims::DataEntrySelectionInput& in) {
+                return QVariantMap{
+                    {"HospNum", in.HospNum}, {"idNum", in.idNum}, {"PatientName", in.PatientName}};
+            });
         windows.add(eclaims::ClaimSubmissionWindow);
         windows.add(eclaims::ClaimsInquiryWindow);
         windows.add(eclaims::DataEntryWindow, [](const eclaims::DataEntryInput& in) {

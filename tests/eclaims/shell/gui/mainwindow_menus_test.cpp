@@ -9,15 +9,19 @@
 #include <QTimer>
 
 #include "eclaims/claimdoc/clsXMLBuilder.h"
+#include "eclaims/common/main_window.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/eligibility/eligibility.h"
 #include "eclaims/shell/gui/frmEClaimSettings.h"
 #include "eclaims/shell/gui/frmPingServer.h"
 #include "eclaims/shell/gui/frmReport.h"
 #include "eclaims/shell/gui/mainwindow_fixture.h"
+#include "eclaims/transmission/gui/frmDashBoard.h"
 #include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/claim_document_builder.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
+#include "eclaims/widgets/single_window.h"
 
 namespace {
 
@@ -358,6 +362,40 @@ TEST_F(MainWindowMenus, DashboardIsOpenedWhateverTheExitAnswer) {
     EXPECT_EQ(eclaims::gShell->RegRead(eclaims::kFormStateKey), "DASHBOARD");
 }
 
+TEST_F(MainWindowMenus, AfterANoTheModuleStillShowsOneMainWindowAndOneDashboard) {
+    turnOn(eclaims::DashboardSwitch);
+    frmEClaims& w = openWindow();
+    const auto shownCount = [](const char* className) {
+        int n = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits(className)) ++n;
+        return n;
+    };
+    // Twice to the dashboard, answering No each time: the main window stays, one dashboard.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ui().queueAnswer(Answer::No);
+        w.mnuDashboard->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(shownCount("eclaims::frmDashBoard"), 1) << attempt;
+        EXPECT_EQ(shownCount("eclaims::frmEClaims"), 1) << attempt;
+    }
+    EXPECT_EQ(sandbox.modal().shownModeless(), (QStringList{"frmDashBoard"}));
+    QPointer<eclaims::frmDashBoard> dashboard = eclaims::ShownWindowOf<eclaims::frmDashBoard>();
+    ASSERT_TRUE(dashboard);
+
+    // "&E-Claims Services" brings the main window that stayed forward instead of a second one.
+    dashboard->cmdAction[eclaims::frmDashBoard::kServices]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dashboard);
+    EXPECT_EQ(shownCount("eclaims::frmEClaims"), 1);
+    EXPECT_EQ(eclaims::ShownWindowOf<frmEClaims>(), &w);
+    // So does every other caller of the opener.
+    eclaims::MainWindow.Open();
+    EXPECT_EQ(shownCount("eclaims::frmEClaims"), 1);
+    EXPECT_EQ(sandbox.modal().shownModeless(), (QStringList{"frmDashBoard"}));
+    EXPECT_EQ(eclaims::gShell->RegRead(eclaims::kFormStateKey), "SERVICES");
+}
+
 TEST_F(MainWindowMenus, SystemSettingsOnlyWithTheHostsPermissionAndRightsReappliedAfter) {
     bool settingsOpened = false;
     sandbox.modal().onRun("frmEClaimSettings", [&](QWidget*) {
@@ -392,8 +430,8 @@ TEST_F(MainWindowMenus, TheOtherItemsOpenTheirWindowsAndTheFormsDoNothing) {
         reportType = static_cast<eclaims::frmReport*>(w)->ReportType();
     });
     windows.add(eclaims::PatientRegistrationWindow);
-    windows.add("frmImportEClaimsXML");
-    windows.add("frmClaimSummaryUpload");
+    windows.add(eclaims::ImportEClaimsXmlWindow);
+    windows.add(eclaims::ClaimSummaryUploadWindow);
     frmEClaims& w = openWindow();
 
     for (QAction* item : {w.mnuSearchCaseRates, w.mnuUnPaidClaims, w.mnuClaimsMonitory,

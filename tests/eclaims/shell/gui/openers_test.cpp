@@ -15,7 +15,7 @@
 #include "eclaims/shell/shell.h"
 #include "eclaims/transmission/transmission.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
-#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
+#include "eclaims/webservice/gui/person_number_window.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST_F(Openers, TheOpenersHandTheirWindowsWhatTheHostGave) {
         eclaims::SupportingDocumentsWindow, [](const eclaims::SupportingDocumentsInput& in) {
             return QVariantMap{{"idNum", in.idNum}};
         });
-    windows.add("frmVoucherDetails");
+    windows.add(eclaims::VoucherDetailsWindow);
     windows.add(eclaims::ClaimSubmissionWindow);
     windows.add(eclaims::ClaimsInquiryWindow);
     standInXmlWindow();
@@ -278,35 +278,35 @@ TEST_F(Openers, IsDoctorAccreditedAsksForTheBuildFilesNumberAndAnswersThreeTexts
 }
 
 TEST_F(Openers, GetDoctorPanOpensTheNumberWindowOverTheDoctorAndKeepsIt) {
-    using eclaims::frmDocAccredicationNumberUtility;
+    using W = eclaims::PersonNumberWindow;
     QStringList boxes;
     QString born;
     sandbox.modal().onRun("frmDocAccredicationNumberUtility", [&](QWidget* widget) {
-        auto* w = static_cast<frmDocAccredicationNumberUtility*>(widget);
+        auto* w = static_cast<W*>(widget);
         boxes.clear();
-        for (QLineEdit* b : w->txtDocInfo) boxes << b->text();
-        born = w->dtpDocBirthDate->date().toString("MM/dd/yyyy");
+        for (QLineEdit* b : w->txtInfo) boxes << b->text();
+        born = w->dtpBirthDate->date().toString("MM/dd/yyyy");
     });
     // No arguments: an empty doctor born 01/01/1970, and nothing fetched.
     EXPECT_EQ(module.GetDoctorPAN(), "");
     EXPECT_EQ(boxes, (QStringList{"", "", "", "", ""}));
     EXPECT_EQ(born, "01/01/1970");
-    EXPECT_TRUE(frmDocAccredicationNumberUtility::exists());  // kept for the next look-up
-    frmDocAccredicationNumberUtility* first = &frmDocAccredicationNumberUtility::instance();
+    EXPECT_TRUE(W::exists(W::Use::DoctorPan));  // kept for the next look-up
+    W* first = &W::instance(W::Use::DoctorPan);
 
     gateway->answer("GetDoctorPAN", "1234-5678-9012");
     sandbox.modal().onRun("frmDocAccredicationNumberUtility", [&](QWidget* widget) {
-        auto* w = static_cast<frmDocAccredicationNumberUtility*>(widget);
+        auto* w = static_cast<W*>(widget);
         boxes.clear();
-        for (QLineEdit* b : w->txtDocInfo) boxes << b->text();
-        born = w->dtpDocBirthDate->date().toString("MM/dd/yyyy");
-        w->cmdGetDoctorrPan_Click();
+        for (QLineEdit* b : w->txtInfo) boxes << b->text();
+        born = w->dtpBirthDate->date().toString("MM/dd/yyyy");
+        w->cmdGet_Click();
     });
     EXPECT_EQ(module.GetDoctorPAN("123456789", "SANTOS", "ANA", "REYES", "", "05/20/1975"),
               "123456789012");
     EXPECT_EQ(boxes, (QStringList{"123456789", "SANTOS", "ANA", "REYES", ""}));
     EXPECT_EQ(born, "05/20/1975");
-    EXPECT_EQ(&frmDocAccredicationNumberUtility::instance(), first);
+    EXPECT_EQ(&W::instance(W::Use::DoctorPan), first);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "eclaims/documents/documents.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/transmission/gui/frmClaimDetails.h"
 #include "eclaims/widgets/window_common.h"
@@ -31,7 +32,13 @@ struct ClaimDetails : testsupport::HospitalFixtureOver<testsupport::HostHospital
             {QString("ADM-901"), QString(kOwnSeries)});
         conn->Execute("INSERT INTO MEDICARE.tbMedElectronicClaims (ClaimSeriesLhio) VALUES (?)",
                       {QString(kOtherSeries)});
-        windows.add("frmSupportingDocuments");
+        windows.add(eclaims::SupportingDocumentsWindow,
+                    [](const eclaims::SupportingDocumentsInput& in) {
+                        return QVariantMap{{"HospNum", in.HospNum},
+                                           {"idNum", in.idNum},
+                                           {"FromOtherProvider", in.FromOtherProvider},
+                                           {"ViewOnly", in.ViewOnly}};
+                    });
     }
 
     // A window loaded for a series as the inquiry loads it.

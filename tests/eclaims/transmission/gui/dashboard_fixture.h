@@ -1,7 +1,7 @@
 #pragma once
 // The dashboard's test world: a fresh sample hospital without transmitted claims or stored
 // statuses, the tests' own claims of hospital 12345 sent on days of the tests' month, a report
-// engine recording each report, a stand-in main window opened by name, and the synchronising
+// engine recording each report, a stand-in behind the main window's opener, and the synchronising
 // program's start recorded in place of a process.
 
 #include <gtest/gtest.h>

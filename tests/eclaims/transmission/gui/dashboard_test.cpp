@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QValueAxis>
 
+#include "eclaims/common/main_window.h"
 #include "eclaims/transmission/gui/dashboard_fixture.h"
 
 namespace {
@@ -245,7 +246,7 @@ TEST_F(Dashboard, AHeaderShowsTheHandAndItsClickPrintsTheStatusReportOfTheCurren
 }
 
 TEST_F(Dashboard, ServicesHandsOverToTheMainWindowAndTheNextDashboardStartsAfresh) {
-    windows.add("frmEClaims");
+    windows.add(eclaims::MainWindow);
     eclaims::gShell->RegWrite(eclaims::kFormStateKey, "DASHBOARD");
     W& w = open();
     w.optDisplayBy[W::kYear]->setChecked(true);
@@ -266,7 +267,7 @@ TEST_F(Dashboard, ServicesHandsOverToTheMainWindowAndTheNextDashboardStartsAfres
 }
 
 TEST_F(Dashboard, TheCloseBoxUnloadsWithoutTouchingTheStoredViewOrOpeningTheMainWindow) {
-    windows.add("frmEClaims");
+    windows.add(eclaims::MainWindow);
     eclaims::gShell->RegWrite(eclaims::kFormStateKey, "DASHBOARD");
     W& w = open();
     w.close();

@@ -15,6 +15,7 @@
 #include "components/progid.h"
 #include "eclaims/common/globals.h"
 #include "eclaims/common/host_objects.h"
+#include "eclaims/documents/documents.h"
 #include "eclaims/facade_fixture.h"
 #include "eclaims/hospital_fixture.h"
 #include "eclaims/transmission/gui/frmClaimDetails.h"
@@ -84,8 +85,14 @@ struct InquiryFixture : HospitalFixtureOver<HostHospital> {
         };
         eclaims::gQueltaClass = reports;
         reports->readDump = [this] { return dumpRows(); };
-        windows.add("frmRequiredDocuments");
-        windows.add("frmSupportingDocuments");
+        windows.add(eclaims::RequiredDocumentsWindow,
+                    [](const eclaims::RequiredDocumentsInput& in) {
+                        return QVariantMap{{"idNum", in.idNum},
+                                           {"ClaimSeriesLhio", in.ClaimSeriesLhio},
+                                           {"PatientName", in.PatientName},
+                                           {"ConfinementPeriod", in.ConfinementPeriod}};
+                    });
+        windows.add(eclaims::SupportingDocumentsWindow);
         for (const char* t :
              {"MEDICARE.tbMedElectronicClaims", "MEDICARE.tbMedElectronicClaimStatus",
               "MEDICARE.tbMedElectronicClaimStatus_Process",

@@ -1,6 +1,7 @@
 // The stored receipt shown for a claim, and Preview XML, Export and Import of the claim
 // submission window.
 
+#include "eclaims/claimdoc/claimdoc_windows.h"
 #include "eclaims/transmission/gui/submission_fixture.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(SubmissionFiles, AnExportWithoutClaimFormDataShowsOnlyTheWritersMessage) 
 
 TEST_F(SubmissionFiles, ImportOpensTheMigrationWindowWhateverIsChosen) {
     testsupport::WindowStandIns windows;
-    windows.add("frmMigrate");
+    windows.add(eclaims::MigrateWindow);
     W& w = open(false);
     EXPECT_TRUE(w.cmdImport->isEnabled());
     EXPECT_TRUE(w.cmdMigrate->isEnabled());

@@ -8,13 +8,13 @@
 #include "components/components.h"
 #include "eclaims/common/clsProgramSettings.h"
 #include "eclaims/common/globals.h"
-#include "eclaims/common/window_registry.h"
 #include "eclaims/hospitaldb/settings.h"
 #include "eclaims/insurer_startup.h"
 #include "eclaims/startup_fixture.h"
 #include "eclaims/transmission/gui/frmVoucherCharges.h"
 #include "eclaims/transmission/gui/frmVoucherDetails.h"
 #include "eclaims/transmission/gui/install.h"
+#include "eclaims/transmission/transmission.h"
 #include "eclaims/widgets/window_common.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
@@ -98,7 +98,7 @@ TEST_F(VoucherEndToEnd, TheSampleVoucherOnBothTabsAndTheChargesOfItsFirstClaim) 
         EXPECT_EQ(w.grdSummary->Rows(), 2);
         w.cmdAction[W::kClose]->click();
     });
-    eclaims::OpenWindow("frmVoucherDetails");
+    eclaims::VoucherDetailsWindow.Open();
     EXPECT_TRUE(ran);
     EXPECT_EQ(sandbox.modal().ran(), (QStringList{"frmVoucherDetails", "frmVoucherCharges"}));
     EXPECT_EQ(charges, (QStringList{"240610000001", "DELA CRUZ JR., JUAN SANTOS",

@@ -16,13 +16,13 @@ namespace {
 using eclaims::DoctorInfo;
 using eclaims::FlexGrid;
 using eclaims::frmBuildFileDoctor;
-using eclaims::frmDocAccredicationNumberUtility;
 using testsupport::FakeComponent;
 using testsupport::HospitalFixture;
 using testsupport::rowTexts;
 using testsupport::whenOpened;
 using Build = frmBuildFileDoctor;
-using Pan = frmDocAccredicationNumberUtility;
+using Pan = eclaims::PersonNumberWindow;
+constexpr Pan::Use kPan = Pan::Use::DoctorPan;
 
 struct BuildFileWindow : testsupport::HospitalFixture {
     std::shared_ptr<FakeComponent> gateway =
@@ -167,9 +167,9 @@ TEST_F(BuildFileWindow, SyncStoresTheNumberForTheDoctorItWasAskedForAndShowsItOn
     window().Load();
     take("9001");
     DoctorInfo handed;
-    whenOpened<Pan>(sandbox, [&](Pan& w) {
+    whenOpened<Pan>(sandbox, "frmDocAccredicationNumberUtility", [&](Pan& w) {
         handed = w.GetDoctorInfo();
-        w.cmdGetDoctorrPan->click();
+        w.cmdGet->click();
     });
     // The list's current row has moved on to another doctor since the double-click.
     grid().setRow(rowOf("9002"));
@@ -184,19 +184,20 @@ TEST_F(BuildFileWindow, SyncStoresTheNumberForTheDoctorItWasAskedForAndShowsItOn
     EXPECT_EQ(grid().TextMatrix(rowOf("9001"), 2), "999988887776");
     EXPECT_EQ(grid().TextMatrix(rowOf("9002"), 2), "") << "not the row that happened to be current";
     EXPECT_EQ(storedNumber("9002"), "<null>");
-    EXPECT_FALSE(Pan::exists()) << "released after the sync";
+    EXPECT_FALSE(Pan::exists(kPan)) << "released after the sync";
     EXPECT_TRUE(window().cmdAction[Build::kSync]->isEnabled());
 }
 
 TEST_F(BuildFileWindow, ACancelledSyncChangesNothingTheCloseBoxStoresTheNumberAsHanded) {
     window().Load();
     take("9001");
-    whenOpened<Pan>(sandbox, [](Pan& w) { w.cmdCancel->click(); });
+    whenOpened<Pan>(sandbox, "frmDocAccredicationNumberUtility",
+                    [](Pan& w) { w.cmdCancel->click(); });
     window().cmdAction_Click(Build::kSync);
     EXPECT_EQ(window().txtDocInfo[Build::kAccreditation]->text(), "123456789012");
     EXPECT_EQ(storedNumber("9001"), "1234-5678901-2");
 
-    whenOpened<Pan>(sandbox, [](Pan& w) { w.close(); });
+    whenOpened<Pan>(sandbox, "frmDocAccredicationNumberUtility", [](Pan& w) { w.close(); });
     window().cmdAction_Click(Build::kSync);
     EXPECT_EQ(storedNumber("9001"), "123456789012") << "stored again, as the list holds it";
     EXPECT_EQ(grid().TextMatrix(rowOf("9001"), 2), "123456789012");
@@ -215,13 +216,13 @@ TEST_F(BuildFileWindow, ASyncBeforeAnyDoctorStoresNothingAndWritesNoRow) {
     ASSERT_TRUE(window().cmdAction[Build::kSync]->isEnabled());
     DoctorInfo handed;
     handed.DoctorId = "unset";
-    whenOpened<Pan>(sandbox, [&](Pan& w) {
+    whenOpened<Pan>(sandbox, "frmDocAccredicationNumberUtility", [&](Pan& w) {
         handed = w.GetDoctorInfo();
-        w.txtDocInfo[Pan::kTin]->setText("1");
-        w.txtDocInfo[Pan::kLastName]->setText("X");
-        w.txtDocInfo[Pan::kFirstName]->setText("Y");
-        w.txtDocInfo[Pan::kMiddleName]->setText("Z");
-        w.cmdGetDoctorrPan_Click();
+        w.txtInfo[Pan::kDoctorTin]->setText("1");
+        w.txtInfo[Pan::kDoctorLastName]->setText("X");
+        w.txtInfo[Pan::kDoctorFirstName]->setText("Y");
+        w.txtInfo[Pan::kDoctorMiddleName]->setText("Z");
+        w.cmdGet_Click();
     });
     window().cmdAction_Click(Build::kSync);
     EXPECT_EQ(handed, DoctorInfo{});

@@ -11,7 +11,6 @@
 #include "eclaims/startup_fixture.h"
 #include "eclaims/webservice/clsServiceFacade.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
-#include "eclaims/webservice/gui/frmPinVerificationUtility.h"
 #include "eclaims/webservice/gui/lookup_fixture.h"
 #include "host/app/insurer_link.h"
 #include "insurer/server.h"
@@ -20,7 +19,6 @@
 namespace {
 
 using eclaims::frmCaseRateSearch;
-using eclaims::frmPinVerificationUtility;
 using testsupport::rowTexts;
 using testsupport::whenOpened;
 
@@ -72,11 +70,12 @@ TEST_F(LookupEndToEnd, AMembersPinIsFoundFromTheNamesAndBirthDate) {
     juan.Member.FirstName = "JUAN";
     juan.Member.BirthDate = "03/15/1980";
     bool closedByTheAnswer = false;
-    whenOpened<frmPinVerificationUtility>(sandbox, [&](frmPinVerificationUtility& w) {
-        w.cmdGetMemberPin->click();
-        closedByTheAnswer = !w.isVisible();
-    });
-    const eclaims::MemberInfo back = frmPinVerificationUtility::Open(juan);
+    whenOpened<eclaims::PersonNumberWindow>(sandbox, "frmPinVerificationUtility",
+                                            [&](eclaims::PersonNumberWindow& w) {
+                                                w.cmdGet->click();
+                                                closedByTheAnswer = !w.isVisible();
+                                            });
+    const eclaims::MemberInfo back = eclaims::PersonNumberWindow::OpenMemberPin(juan);
     EXPECT_FALSE(ui().anyShown()) << ui().last().text.toStdString();
     EXPECT_TRUE(closedByTheAnswer);
     EXPECT_EQ(back.MemberNumber, "190512345678");

@@ -17,10 +17,9 @@
 #include "eclaims/hospital_fixture.h"  // also: QString in the messages of failed checks
 #include "eclaims/webservice/gui/frmBuildFileDoctor.h"
 #include "eclaims/webservice/gui/frmCaseRateSearch.h"
-#include "eclaims/webservice/gui/frmDocAccredicationNumberUtility.h"
 #include "eclaims/webservice/gui/frmEmployerSearch.h"
-#include "eclaims/webservice/gui/frmPinVerificationUtility.h"
 #include "eclaims/webservice/gui/frmSearchHospital.h"
+#include "eclaims/webservice/gui/person_number_window.h"
 #include "eclaims/widgets/window_common.h"
 #include "insurer/server.h"
 #include "platform/xml/xml.h"
@@ -43,8 +42,8 @@ inline void releaseLookupWindows() {
     eclaims::frmCaseRateSearch::release();
     eclaims::frmSearchHospital::release();
     eclaims::frmEmployerSearch::release();
-    eclaims::frmPinVerificationUtility::release();
-    eclaims::frmDocAccredicationNumberUtility::release();
+    eclaims::PersonNumberWindow::release(eclaims::PersonNumberWindow::Use::MemberPin);
+    eclaims::PersonNumberWindow::release(eclaims::PersonNumberWindow::Use::DoctorPan);
     eclaims::frmBuildFileDoctor::release();
 }
 

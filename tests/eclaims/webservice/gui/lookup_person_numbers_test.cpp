@@ -12,15 +12,14 @@
 namespace {
 
 using eclaims::DoctorInfo;
-using eclaims::frmDocAccredicationNumberUtility;
-using eclaims::frmPinVerificationUtility;
 using eclaims::MemberInfo;
 using platform::ui::Icon;
 using testsupport::LookupFixture;
 using testsupport::texts;
 using testsupport::whenOpened;
-using Pin = frmPinVerificationUtility;
-using Pan = frmDocAccredicationNumberUtility;
+using W = eclaims::PersonNumberWindow;
+constexpr W::Use kPin = W::Use::MemberPin;
+constexpr W::Use kPan = W::Use::DoctorPan;
 
 MemberInfo juan() {
     MemberInfo m;
@@ -47,8 +46,8 @@ DoctorInfo ricardo() {
 }
 
 struct PersonNumberWindows : LookupFixture {
-    Pin& pin() { return Pin::instance(); }
-    Pan& pan() { return Pan::instance(); }
+    W& pin() { return W::instance(kPin); }
+    W& pan() { return W::instance(kPan); }
     void loadPin(const MemberInfo& m) {
         pin().SetMemberInfo(m);
         pin().Load();
@@ -64,15 +63,28 @@ struct PersonNumberWindows : LookupFixture {
 TEST_F(PersonNumberWindows, LoadShowsTheRecordAndEditsFollowIntoIt) {
     loadPin(juan());
     EXPECT_EQ(pin().windowTitle(), "PIN Verification Utility");
-    EXPECT_EQ(pin().fraMemberInfo->title(), "MEMBER INFORMATION");
-    EXPECT_EQ(pin().txtMemInfo[Pin::kFirstName]->text(), "JUAN");
-    EXPECT_EQ(pin().txtMemInfo[Pin::kMiddleName]->text(), "SANTOS");
-    EXPECT_EQ(pin().txtMemInfo[Pin::kLastName]->text(), "DELA CRUZ");
-    EXPECT_EQ(pin().txtMemInfo[Pin::kSuffix]->text(), "JR.");
-    EXPECT_EQ(pin().dtpMemBirthDate->date(), QDate(1980, 3, 15));
+    EXPECT_EQ(pin().fraInfo->title(), "MEMBER INFORMATION");
+    // Each use names the window and its controls as its own.
+    EXPECT_EQ(pin().objectName(), "frmPinVerificationUtility");
+    EXPECT_EQ(pin().txtInfo[W::kMemberLastName]->objectName(), "txtMemInfo_2");
+    EXPECT_EQ(pin().dtpBirthDate->objectName(), "dtpMemBirthDate");
+    EXPECT_EQ(pin().cmdGet->objectName(), "cmdGetMemberPin");
+    EXPECT_EQ(pin().cmdGet->text(), "&Get Member PIN");
+    EXPECT_EQ(pan().objectName(), "frmDocAccredicationNumberUtility");
+    EXPECT_EQ(pan().windowTitle(), "Doctor Accreditation Number Utility");
+    EXPECT_EQ(pan().fraInfo->objectName(), "fraDoctorInfo");
+    EXPECT_EQ(pan().fraInfo->title(), "DOCTOR INFORMATION");
+    EXPECT_EQ(pan().txtInfo[W::kDoctorTin]->objectName(), "txtDocInfo_0");
+    EXPECT_EQ(pan().cmdGet->objectName(), "cmdGetDoctorrPan");
+    EXPECT_EQ(pan().cmdGet->text(), "&Get Doctor PAN");
+    EXPECT_EQ(pin().txtInfo[W::kMemberFirstName]->text(), "JUAN");
+    EXPECT_EQ(pin().txtInfo[W::kMemberMiddleName]->text(), "SANTOS");
+    EXPECT_EQ(pin().txtInfo[W::kMemberLastName]->text(), "DELA CRUZ");
+    EXPECT_EQ(pin().txtInfo[W::kMemberSuffix]->text(), "JR.");
+    EXPECT_EQ(pin().dtpBirthDate->date(), QDate(1980, 3, 15));
 
-    pin().txtMemInfo[Pin::kMiddleName]->setText("REYES");
-    pin().dtpMemBirthDate->setDate(QDate(1981, 2, 3));
+    pin().txtInfo[W::kMemberMiddleName]->setText("REYES");
+    pin().dtpBirthDate->setDate(QDate(1981, 2, 3));
     const MemberInfo edited = pin().GetMemberInfo();
     EXPECT_EQ(edited.Member.MiddleName, "REYES");
     EXPECT_EQ(edited.Member.BirthDate, "02/03/1981");
@@ -82,13 +94,13 @@ TEST_F(PersonNumberWindows, LoadShowsTheRecordAndEditsFollowIntoIt) {
     DoctorInfo odd = ricardo();
     odd.Doctor.BirthDate = "NOT A DATE";
     loadPan(odd);
-    EXPECT_EQ(pan().txtDocInfo[Pan::kTin]->text(), "123456789000");
-    EXPECT_EQ(pan().txtDocInfo[Pan::kMiddleName]->text(), "LIM");
+    EXPECT_EQ(pan().txtInfo[W::kDoctorTin]->text(), "123456789000");
+    EXPECT_EQ(pan().txtInfo[W::kDoctorMiddleName]->text(), "LIM");
     EXPECT_EQ(pan().GetDoctorInfo().Doctor.BirthDate, "NOT A DATE");
     // A date given in another form is held as the picker shows it.
     odd.Doctor.BirthDate = "1970-04-12";
     loadPan(odd);
-    EXPECT_EQ(pan().dtpDocBirthDate->date(), QDate(1970, 4, 12));
+    EXPECT_EQ(pan().dtpBirthDate->date(), QDate(1970, 4, 12));
     EXPECT_EQ(pan().GetDoctorInfo().Doctor.BirthDate, "04/12/1970");
 }
 
@@ -98,32 +110,32 @@ TEST_F(PersonNumberWindows, TheFirstEmptyRequiredBoxGetsTheFocusAndNothingIsSent
         int emptyBox;
         int focused;
     } pinCases[] = {
-        {Pin::kFirstName, Pin::kFirstName},
-        {Pin::kLastName, Pin::kLastName},
+        {W::kMemberFirstName, W::kMemberFirstName},
+        {W::kMemberLastName, W::kMemberLastName},
     };
     for (const auto& c : pinCases) {
         MemberInfo m = juan();
         loadPin(m);
-        pin().txtMemInfo[c.emptyBox]->clear();
-        pin().cmdGetMemberPin_Click();
-        EXPECT_EQ(pin().focusWidget(), pin().txtMemInfo[c.focused]) << c.emptyBox;
+        pin().txtInfo[c.emptyBox]->clear();
+        pin().cmdGet_Click();
+        EXPECT_EQ(pin().focusWidget(), pin().txtInfo[c.focused]) << c.emptyBox;
     }
     // Blanks count as content; the middle name and suffix are not required.
     loadPin(juan());
-    pin().txtMemInfo[Pin::kFirstName]->setText(" ");
-    pin().txtMemInfo[Pin::kMiddleName]->clear();
-    pin().txtMemInfo[Pin::kSuffix]->clear();
-    EXPECT_TRUE(pin().ValidateMemberInfo());
+    pin().txtInfo[W::kMemberFirstName]->setText(" ");
+    pin().txtInfo[W::kMemberMiddleName]->clear();
+    pin().txtInfo[W::kMemberSuffix]->clear();
+    EXPECT_TRUE(pin().ValidateInfo());
 
-    for (int box : {Pan::kTin, Pan::kLastName, Pan::kFirstName, Pan::kMiddleName}) {
+    for (int box : {W::kDoctorTin, W::kDoctorLastName, W::kDoctorFirstName, W::kDoctorMiddleName}) {
         loadPan(ricardo());
-        pan().txtDocInfo[box]->clear();
-        pan().cmdGetDoctorrPan_Click();
-        EXPECT_EQ(pan().focusWidget(), pan().txtDocInfo[box]) << box;
+        pan().txtInfo[box]->clear();
+        pan().cmdGet_Click();
+        EXPECT_EQ(pan().focusWidget(), pan().txtInfo[box]) << box;
     }
     loadPan(ricardo());
-    pan().txtDocInfo[Pan::kSuffix]->clear();
-    EXPECT_TRUE(pan().ValidateDoctorInfo());
+    pan().txtInfo[W::kDoctorSuffix]->clear();
+    EXPECT_TRUE(pan().ValidateInfo());
 
     EXPECT_FALSE(asked("GetMemberPIN"));
     EXPECT_FALSE(asked("GetDoctorPAN"));
@@ -148,12 +160,12 @@ TEST_F(PersonNumberWindows, ANumberClosesTheWindowAnythingElseIsShown) {
         ui().clear();
 
         loadPin(juan());
-        pin().cmdGetMemberPin_Click();
+        pin().cmdGet_Click();
         EXPECT_EQ(pin().isVisible(), !c.closes) << c.answer;
         EXPECT_EQ(pin().GetMemberInfo().MemberNumber, c.closes ? c.stored : QString("OLD PIN"));
 
         loadPan(ricardo());
-        pan().cmdGetDoctorrPan_Click();
+        pan().cmdGet_Click();
         EXPECT_EQ(pan().isVisible(), !c.closes) << c.answer;
         EXPECT_EQ(pan().GetDoctorInfo().PhilHealthNum, c.closes ? c.stored : QString("OLD"));
 
@@ -180,20 +192,20 @@ TEST_F(PersonNumberWindows, OnlyThePinWindowChecksTheServiceFirst) {
     gateway->answer("GetDoctorPAN", "123456789012");
     onlineCheckOffline();
     loadPin(juan());
-    pin().cmdGetMemberPin_Click();
+    pin().cmdGet_Click();
     EXPECT_FALSE(asked("GetMemberPIN"));
     EXPECT_EQ(ui().last().text, testsupport::kOfflineMessage);
     EXPECT_TRUE(pin().isVisible());
 
     // The accreditation-number window asks all the same.
     loadPan(ricardo());
-    pan().cmdGetDoctorrPan_Click();
+    pan().cmdGet_Click();
     EXPECT_TRUE(asked("GetDoctorPAN"));
     EXPECT_EQ(pan().GetDoctorInfo().PhilHealthNum, "123456789012");
 
     onlineCheckReachable();
     loadPin(juan());
-    pin().cmdGetMemberPin_Click();
+    pin().cmdGet_Click();
     EXPECT_EQ(pin().GetMemberInfo().MemberNumber, "190512345678");
 }
 
@@ -204,69 +216,69 @@ TEST_F(PersonNumberWindows, TheOpenersReadBackWhatEachWayOfClosingLeaves) {
     // The PIN window: a PIN found, Cancel keeping the edits, the close box.
     const struct {
         const char* what;
-        std::function<void(Pin&)> script;
+        std::function<void(W&)> script;
         QString number;
     } pinCases[] = {
-        {"Get", [](Pin& w) { w.cmdGetMemberPin->click(); }, "190512345678"},
-        {"Cancel", [](Pin& w) { w.cmdCancel->click(); }, "OLD PIN"},
-        {"the close box", [](Pin& w) { w.close(); }, "OLD PIN"},
+        {"Get", [](W& w) { w.cmdGet->click(); }, "190512345678"},
+        {"Cancel", [](W& w) { w.cmdCancel->click(); }, "OLD PIN"},
+        {"the close box", [](W& w) { w.close(); }, "OLD PIN"},
     };
     for (const auto& c : pinCases) {
         bool closed = false;
-        whenOpened<Pin>(sandbox, [&](Pin& w) {
-            w.txtMemInfo[Pin::kMiddleName]->setText("REYES");
+        whenOpened<W>(sandbox, "frmPinVerificationUtility", [&](W& w) {
+            w.txtInfo[W::kMemberMiddleName]->setText("REYES");
             c.script(w);
             closed = !w.isVisible();
         });
-        const MemberInfo back = Pin::Open(juan());
+        const MemberInfo back = W::OpenMemberPin(juan());
         EXPECT_TRUE(closed) << c.what;
         EXPECT_EQ(back.MemberNumber, c.number) << c.what;
         EXPECT_EQ(back.Member.MiddleName, "REYES") << c.what;
         EXPECT_EQ(back.Member.LastName, "DELA CRUZ") << c.what;
-        EXPECT_FALSE(Pin::exists()) << c.what;
+        EXPECT_FALSE(W::exists(kPin)) << c.what;
     }
 
     // The accreditation-number window: Cancel empties all but the doctor id.
-    whenOpened<Pan>(sandbox, [](Pan& w) { w.cmdCancel->click(); });
+    whenOpened<W>(sandbox, "frmDocAccredicationNumberUtility", [](W& w) { w.cmdCancel->click(); });
     DoctorInfo emptied;
     emptied.DoctorId = "1001";
-    EXPECT_EQ(Pan::Open(ricardo()), emptied);
+    EXPECT_EQ(W::OpenDoctorPan(ricardo()), emptied);
 
-    whenOpened<Pan>(sandbox, [](Pan& w) {
-        w.txtDocInfo[Pan::kSuffix]->setText("III");
+    whenOpened<W>(sandbox, "frmDocAccredicationNumberUtility", [](W& w) {
+        w.txtInfo[W::kDoctorSuffix]->setText("III");
         w.close();
     });
     DoctorInfo asEdited = ricardo();
     asEdited.Doctor.Suffix = "III";
-    EXPECT_EQ(Pan::Open(ricardo()), asEdited);
+    EXPECT_EQ(W::OpenDoctorPan(ricardo()), asEdited);
 
     // Kept for the next opening, which shows the new doctor.
-    whenOpened<Pan>(sandbox, [](Pan& w) { w.cmdGetDoctorrPan->click(); });
-    EXPECT_EQ(Pan::Open(ricardo(), true).PhilHealthNum, "123456789012");
-    ASSERT_TRUE(Pan::exists());
+    whenOpened<W>(sandbox, "frmDocAccredicationNumberUtility", [](W& w) { w.cmdGet->click(); });
+    EXPECT_EQ(W::OpenDoctorPan(ricardo(), true).PhilHealthNum, "123456789012");
+    ASSERT_TRUE(W::exists(kPan));
     DoctorInfo other = ricardo();
     other.Doctor.LastName = "CRUZ";
     QString shownLastName;
-    whenOpened<Pan>(sandbox, [&](Pan& w) {
-        shownLastName = w.txtDocInfo[Pan::kLastName]->text();
+    whenOpened<W>(sandbox, "frmDocAccredicationNumberUtility", [&](W& w) {
+        shownLastName = w.txtInfo[W::kDoctorLastName]->text();
         w.close();
     });
-    EXPECT_EQ(Pan::Open(other, true).PhilHealthNum, "OLD");
+    EXPECT_EQ(W::OpenDoctorPan(other, true).PhilHealthNum, "OLD");
     EXPECT_EQ(shownLastName, "CRUZ");
 
     // The kept window goes with the module.
     eclaims::UnloadModule();
-    EXPECT_FALSE(Pan::exists());
+    EXPECT_FALSE(W::exists(kPan));
 }
 
 TEST_F(PersonNumberWindows, AKeptWindowNeverShowsThePreviousDoctorsBirthDate) {
     const auto shownBirthDate = [this](const DoctorInfo& d, bool keep) {
         QDate shown;
-        whenOpened<Pan>(sandbox, [&](Pan& w) {
-            shown = w.dtpDocBirthDate->date();
+        whenOpened<W>(sandbox, "frmDocAccredicationNumberUtility", [&](W& w) {
+            shown = w.dtpBirthDate->date();
             w.close();
         });
-        const DoctorInfo back = Pan::Open(d, keep);
+        const DoctorInfo back = W::OpenDoctorPan(d, keep);
         EXPECT_EQ(back.Doctor.BirthDate, d.Doctor.BirthDate) << "the record keeps what it got";
         return shown;
     };
@@ -276,49 +288,49 @@ TEST_F(PersonNumberWindows, AKeptWindowNeverShowsThePreviousDoctorsBirthDate) {
     const QDate fresh = shownBirthDate(undated, false);
 
     EXPECT_EQ(shownBirthDate(ricardo(), true), QDate(1970, 4, 12));
-    ASSERT_TRUE(Pan::exists());
+    ASSERT_TRUE(W::exists(kPan));
     EXPECT_EQ(shownBirthDate(undated, true), fresh) << "as a fresh window shows it";
     EXPECT_NE(fresh, QDate(1970, 4, 12));
     // Also after a birth date the picker cannot take.
     EXPECT_EQ(shownBirthDate(ricardo(), true), QDate(1970, 4, 12));
     undated.Doctor.BirthDate = "NOT A DATE";
     EXPECT_EQ(shownBirthDate(undated, true), fresh);
-    Pan::release();
+    W::release(kPan);
 }
 
 TEST_F(PersonNumberWindows, KeyFiltersAndEnterToTheNextBox) {
     loadPin({});
     testsupport::showActive(pin());
     // Top to bottom, which is also the tab order: last, first, middle name, suffix, birth date.
-    pin().txtMemInfo[Pin::kLastName]->setFocus();
-    QTest::keyClicks(pin().txtMemInfo[Pin::kLastName], "dela cruz");
-    QTest::keyClick(pin().txtMemInfo[Pin::kLastName], Qt::Key_Return);
+    pin().txtInfo[W::kMemberLastName]->setFocus();
+    QTest::keyClicks(pin().txtInfo[W::kMemberLastName], "dela cruz");
+    QTest::keyClick(pin().txtInfo[W::kMemberLastName], Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), pin().txtMemInfo[Pin::kFirstName]);
+    EXPECT_EQ(QApplication::focusWidget(), pin().txtInfo[W::kMemberFirstName]);
     EXPECT_EQ(pin().GetMemberInfo().Member.LastName, "DELA CRUZ");
-    pin().txtMemInfo[Pin::kSuffix]->setFocus();
-    QTest::keyClick(pin().txtMemInfo[Pin::kSuffix], Qt::Key_Return);
+    pin().txtInfo[W::kMemberSuffix]->setFocus();
+    QTest::keyClick(pin().txtInfo[W::kMemberSuffix], Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), pin().dtpMemBirthDate);
-    QTest::keyClick(pin().dtpMemBirthDate, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), pin().dtpBirthDate);
+    QTest::keyClick(pin().dtpBirthDate, Qt::Key_Return);
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), pin().cmdGetMemberPin);
+    EXPECT_EQ(QApplication::focusWidget(), pin().cmdGet);
     EXPECT_FALSE(asked("GetMemberPIN")) << "Enter only moves the focus";
 
     loadPan({});
     testsupport::showActive(pan());
-    pan().txtDocInfo[Pan::kTin]->setFocus();
-    QTest::keyClicks(pan().txtDocInfo[Pan::kTin], "123-456a.7");
-    EXPECT_EQ(pan().txtDocInfo[Pan::kTin]->text(), "123456.7");
-    pan().txtDocInfo[Pan::kFirstName]->setFocus();
-    QTest::keyClicks(pan().txtDocInfo[Pan::kFirstName], "ma. elena");
+    pan().txtInfo[W::kDoctorTin]->setFocus();
+    QTest::keyClicks(pan().txtInfo[W::kDoctorTin], "123-456a.7");
+    EXPECT_EQ(pan().txtInfo[W::kDoctorTin]->text(), "123456.7");
+    pan().txtInfo[W::kDoctorFirstName]->setFocus();
+    QTest::keyClicks(pan().txtInfo[W::kDoctorFirstName], "ma. elena");
     EXPECT_EQ(pan().GetDoctorInfo().Doctor.FirstName, "MA. ELENA");
 }
 
 TEST_F(PersonNumberWindows, Screenshots) {
     gateway->answer("GetMemberPIN", "NO RECORD FOUND");
     loadPin(juan());
-    pin().cmdGetMemberPin_Click();
+    pin().cmdGet_Click();
     EXPECT_FALSE(testsupport::saveScreenshot(&pin(), "lookup_member_pin").isEmpty());
     loadPan(ricardo());
     EXPECT_FALSE(testsupport::saveScreenshot(&pan(), "lookup_doctor_pan").isEmpty());
