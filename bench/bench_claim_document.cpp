@@ -529,7 +529,8 @@ struct Result {
     bench::PairedRuns runs;
     size_t run = 0, statements = 0;
     qsizetype bytes = 0;
-    long long peak = -1;  // bytes, the first generation's
+    long long peak = -1;       // bytes, the first generation's
+    long long floorPeak = -1;  // bytes, the floor's first run (its tree is the same tree)
 };
 std::vector<Result> gResults;
 
@@ -555,7 +556,8 @@ void ClaimDocument(benchmark::State& state) {
         fail("the document does not hold every claim");
 
     Floor floor(w.data(), gTrace, QDir(w.documents.path()).filePath("floor.xml"), expected);
-    const Output bare = floor.run();
+    Output bare;
+    result.floorPeak = peakGrowth([&] { bare = floor.run(); });
     if (bare.file != expected.file) fail("the floor's file is not the module's");
     if (bare.text != expected.text) fail("the floor's text is not the module's");
 
@@ -601,6 +603,9 @@ int main(int argc, char** argv) {
                 "(%.1f times); target: under %.0f times: %s\n",
                 double(large->peak) / mb, double(large->bytes) / mb, times, kMemory,
                 times < kMemory ? "met" : "NOT met");
+            std::printf("  the floor's first run: %.1f MB (%.1f times)\n",
+                        double(large->floorPeak) / mb,
+                        double(large->floorPeak) / double(large->bytes));
         }
     }
     benchmark::Shutdown();
