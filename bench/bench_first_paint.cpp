@@ -258,9 +258,10 @@ void runCase(benchmark::State& state, const std::string& name, bool silent) {
     platform::ui::ScopedScriptedUi ui;
 
     // The floor must paint what the module paints.
+    Look look;
     {
         ModuleRun m = runModule();
-        const Look look = lookOf(*m.window);
+        look = lookOf(*m.window);
         const QImage expected = m.window->grab().toImage();
         dispose(m.window);
         FloorRun f = runFloor(look);
@@ -277,12 +278,21 @@ void runCase(benchmark::State& state, const std::string& name, bool silent) {
 
     Result& r = results()[name];
     for (auto _ : state) {
+        // Which side goes first alternates; the floor paints the look the module showed last.
+        const bool floorFirst = r.module.size() % 2 == 1;
+        FloorRun f;
+        if (floorFirst) {
+            f = runFloor(look);
+            dispose(f.window);
+        }
         ModuleRun m = runModule();
-        const Look look = lookOf(*m.window);
+        look = lookOf(*m.window);
         dispose(m.window);
         m.module.reset();
-        FloorRun f = runFloor(look);
-        dispose(f.window);
+        if (!floorFirst) {
+            f = runFloor(look);
+            dispose(f.window);
+        }
         r.module.push_back(m.ms);
         r.floor.push_back(f.ms);
         r.ratio.push_back(m.ms / f.ms);
