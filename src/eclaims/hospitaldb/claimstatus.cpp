@@ -268,9 +268,9 @@ QString GetLastStatusUpdate() {
 namespace {
 
 // The counted rows of one read, tallied by status word (exactly as stored: letter case and
-// blanks count), patient kind and stored date text. The database groups the rows first, so that
-// only the groups reach the client; each distinct date text is read once, and one that is no
-// date keeps its failure, raised by the counts that read it.
+// blanks count), patient kind and stored date text, the groups in the order of their first
+// rows. Each distinct date text is read once; one that is no date keeps its failure, raised by
+// the counts that read it, so that it fails at the row a read of every row would fail at.
 struct CountTally {
     struct Day {
         QDate date;
@@ -294,7 +294,7 @@ CountTally tallyCounts(Recordset rs, const QString& dayColumn, bool byDate) {
     QHash<QString, int> dayAt;
     QHash<qint64, int> groupAt;
     if (!byDate) t.days.push_back({});  // no date condition: one day that is never read
-    const int statusCol = 0, kindCol = 1, rowsCol = 3, seriesCol = 4;
+    const int statusCol = 0, kindCol = 1, seriesCol = 3;
     for (; !rs.eof(); rs.moveNext()) {
         const QString status = rs.value(statusCol).toString();
         auto s = statusAt.constFind(status);
@@ -327,10 +327,9 @@ CountTally tallyCounts(Recordset rs, const QString& dayColumn, bool byDate) {
             g = groupAt.insert(key, int(t.groups.size()));
             t.groups.push_back({*s, kind, day});
         }
-        // Groups the database keeps apart (a number and its text) may be one group here.
         CountTally::Group& group = t.groups[*g];
-        group.rows += rs.value(rowsCol).toLongLong();
-        group.series += rs.value(seriesCol).toLongLong();
+        ++group.rows;
+        if (!rs.value(seriesCol).isNull()) ++group.series;
     }
     return t;
 }
@@ -391,19 +390,14 @@ ClaimStatusCounts GetClaimStatusCounts(const QString& Period, const QString& Pat
             // day; the date condition is read here, since the date columns hold the layouts
             // the hospital and the insurer wrote, which a comparison of statement text would
             // miss.
-            // The rows are grouped by the status and the date text exactly as stored ("|| ''"
-            // drops the columns' case-blind collation), so that no two spellings share a group.
-            const QString kind = IsDigitsSql("A.IdNum");
-            const QString day = byDate ? column : QString("NULL");
-            const QString sql =
-                QString(
-                    "SELECT B.Status AS Status, %1 AS Kind, %2 AS %3, COUNT(*) AS Rows, "
-                    "COUNT(A.ClaimSeriesLhio) AS Series "
-                    "FROM MEDICARE.tbMedElectronicClaims A "
-                    "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
-                    "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %5 "
-                    "GROUP BY B.Status || '', %1, %2 || ''")
-                    .arg(kind, day, dayColumn, joins.join(' '), where.join(" AND "));
+            const QString sql = QString(
+                                    "SELECT B.Status AS Status, %1 AS Kind, %2 AS %3, "
+                                    "A.ClaimSeriesLhio AS ClaimSeriesLhio "
+                                    "FROM MEDICARE.tbMedElectronicClaims A "
+                                    "LEFT JOIN MEDICARE.tbMedElectronicClaimStatus B "
+                                    "ON B.ClaimSeriesLhio = A.ClaimSeriesLhio %4 WHERE %5")
+                                    .arg(IsDigitsSql("A.IdNum"), byDate ? column : QString("NULL"),
+                                         dayColumn, joins.join(' '), where.join(" AND "));
             CountTally fresh;
             const CountTally* tally = &fresh;
             if (SharedTallies& shared = sharedTallies(); shared.depth > 0) {
