@@ -1,4 +1,5 @@
-// The preview claim document of a 500-claim transmittal, added to a fresh copy of the sample
+// The preview claim document of a 500-claim and of a 5,000-claim transmittal, added to a fresh
+// copy of the sample
 // hospital (each claim a copy of a sample claim with diagnoses, doctors, special-consideration
 // sessions and supporting documents), generated through the module's document builder, beside
 // what a person would write by hand for the same result:
@@ -13,12 +14,16 @@
 // The floor is checked before anything is timed: its re-bound statements read the same rows
 // as the recorded statements with their values inlined, and its file and text are the bytes of
 // the module's. Pairs run the module and the floor back to back, alternating which goes first;
-// the program prints the median times, the median ratio module/floor with the lowest and
-// highest pair, and whether the document stays within three times its floor.
+// the program prints, for each size, the median times, the median ratio module/floor with the
+// lowest and highest pair, and whether the document stays within 1.5 times its floor; then
+// whether the module's cost grows linearly (5,000 claims within 11 times 500) and the peak
+// memory of the first 5,000-claim generation (the growth of the resident set from its start,
+// free memory handed back first) against 8 times the document's size.
 #include <benchmark/benchmark.h>
 #include <libxml/tree.h>
 #include <sqlite3.h>
 
+#include <malloc.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -28,6 +33,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -53,9 +59,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kClaims = 500;
-constexpr int kPairs = 21;
-constexpr double kTarget = 3.0;
+constexpr double kTarget = 1.5;
+constexpr double kLinear = 11.0;  // 10 times the claims within 11 times the time
+constexpr double kMemory = 8.0;   // peak memory within 8 times the document's size
 const char* const kTransmittal = "269500";
 
 [[noreturn]] void fail(const std::string& what) {
@@ -222,7 +228,8 @@ struct World {
     host::Hospital hospital;
     QString data() const { return QDir(dir.path()).filePath("data"); }
 
-    World() {
+    const int claims;
+    explicit World(int n) : claims(n) {
         host::freshHospitalCopy(data());
         sqlite3* db = openAll(data());
         // The sample's claims that have it all; the transmittal copies them in turn.
@@ -259,7 +266,7 @@ struct World {
                                     table + " WHERE IdNum = ?2";
             sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
             if (!st) fail(sql + ": " + sqlite3_errmsg(db));
-            for (int i = 0; i < kClaims; ++i) {
+            for (int i = 0; i < claims; ++i) {
                 const std::string& from = templates[size_t(i) % templates.size()];
                 const std::string to = idNumOf(i, from);
                 sqlite3_bind_text(st, 1, to.c_str(), -1, SQLITE_TRANSIENT);
@@ -272,7 +279,7 @@ struct World {
         sqlite3_prepare_v2(db,
                            "UPDATE MEDICARE.tbMedPatient SET TransmittalNum = ? WHERE IdNum = ?",
                            -1, &st, nullptr);
-        for (int i = 0; i < kClaims; ++i) {
+        for (int i = 0; i < claims; ++i) {
             const std::string to = idNumOf(i, templates[size_t(i) % templates.size()]);
             sqlite3_bind_text(st, 1, kTransmittal, -1, SQLITE_STATIC);
             sqlite3_bind_text(st, 2, to.c_str(), -1, SQLITE_TRANSIENT);
@@ -316,16 +323,48 @@ struct Output {
     QByteArray file;
 };
 
-Output throughModule(World&) {
+// The generation as a window runs it: the text returned and the file written. The file is read
+// back only for the check, as the floor's timing holds no read of its file either.
+Output throughModule(bool readFile) {
     auto builder = eclaims::NewClaimDocumentBuilder();
     builder->setIsXmlForPreview(true);
     Output out;
     out.text = builder->GenerateEClaimsXmlByTransmittal(kTransmittal, 0);
+    if (out.text.isEmpty()) fail("the preview was not made: " + lastShown());
+    if (!readFile) return out;
     QFile f(builder->filePath());
-    if (out.text.isEmpty() || !f.open(QIODevice::ReadOnly))
-        fail("the preview was not made: " + lastShown());
+    if (!f.open(QIODevice::ReadOnly)) fail("the preview file was not written: " + lastShown());
     out.file = f.readAll();
     return out;
+}
+
+// ---- peak memory -------------------------------------------------------------------------
+
+// A line "Name:  N kB" of this process's status, in bytes.
+long long statusBytes(const char* name) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string want = std::string(name) + ":";
+    while (std::getline(in, line))
+        if (line.compare(0, want.size(), want) == 0)
+            return std::atoll(line.c_str() + want.size()) * 1024;
+    return -1;
+}
+
+// The growth of the resident set while f runs: free memory is handed back first, the peak is
+// reset, and the peak after f is taken less the resident set before it. -1 when the system
+// keeps no peak that can be reset.
+template <class F>
+long long peakGrowth(F&& f) {
+    malloc_trim(0);
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    const long long before = statusBytes("VmRSS");
+    f();
+    const long long peak = statusBytes("VmHWM");
+    return before < 0 || peak < 0 ? -1 : peak - before;
 }
 
 // ---- the floor ---------------------------------------------------------------------------
@@ -486,19 +525,30 @@ class Floor {
 };
 
 struct Result {
+    int claims = 0;
     bench::PairedRuns runs;
-    size_t statements = 0;
+    size_t run = 0, statements = 0;
     qsizetype bytes = 0;
-} gResult;
+    long long peak = -1;       // bytes, the first generation's
+    long long floorPeak = -1;  // bytes, the floor's first run (its tree is the same tree)
+};
+std::vector<Result> gResults;
 
 void ClaimDocument(benchmark::State& state) {
     platform::ui::ScopedScriptedUi ui;
-    std::fprintf(stderr, "making a hospital with a transmittal of %d claims...\n", kClaims);
-    World w;
+    Result result;
+    result.claims = int(state.range(0));
+    std::fprintf(stderr, "making a hospital with a transmittal of %d claims...\n", result.claims);
+    World w(result.claims);
+    const int kClaims = result.claims;
 
+    // The first generation, measured for its memory before anything else is held.
+    result.peak = peakGrowth([] { benchmark::DoNotOptimize(throughModule(false)); });
+    gTrace.clear();
     gRecording = true;
-    const Output expected = throughModule(w);
+    const Output expected = throughModule(true);
     gRecording = false;
+    result.run = gTrace.size();
     if (ui->anyShown()) fail("the generation said: " + ui->last().text.toStdString());
     if (expected.text.isEmpty()) fail("the generation gave no document");
     const platform::xml::Document doc = platform::xml::Document::parse(expected.text);
@@ -506,19 +556,21 @@ void ClaimDocument(benchmark::State& state) {
         fail("the document does not hold every claim");
 
     Floor floor(w.data(), gTrace, QDir(w.documents.path()).filePath("floor.xml"), expected);
-    const Output bare = floor.run();
+    Output bare;
+    result.floorPeak = peakGrowth([&] { bare = floor.run(); });
     if (bare.file != expected.file) fail("the floor's file is not the module's");
     if (bare.text != expected.text) fail("the floor's text is not the module's");
 
-    const bench::PairedRuns runs = bench::RunInterleaved(
-        state, [&] { return throughModule(w); }, [&] { return floor.run(); });
-    gResult.runs = runs;
-    gResult.statements = floor.statements();
-    gResult.bytes = expected.file.size();
+    result.runs = bench::RunInterleaved(
+        state, [&] { return throughModule(false); }, [&] { return floor.run(); });
+    result.statements = floor.statements();
+    result.bytes = expected.file.size();
+    gResults.push_back(result);
     eclaims::gQueltaUser.reset();
 }
 
-BENCHMARK(ClaimDocument)->Iterations(kPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClaimDocument)->Arg(500)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ClaimDocument)->Arg(5000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -527,9 +579,35 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("\nPreview document of %d claims (%lld bytes; %zu statements run, %zu distinct):\n",
-                kClaims, static_cast<long long>(gResult.bytes), gTrace.size(), gResult.statements);
-    bench::PrintPairs(gResult.runs, kTarget);
+    const Result* small = nullptr;
+    const Result* large = nullptr;
+    for (const Result& r : gResults) {
+        std::printf(
+            "\nPreview document of %d claims (%lld bytes; %zu statements run, %zu distinct):\n",
+            r.claims, static_cast<long long>(r.bytes), r.run, r.statements);
+        bench::PrintPairs(r.runs, kTarget);
+        if (r.claims == 500) small = &r;
+        if (r.claims == 5000) large = &r;
+    }
+    if (small && large) {
+        const double growth = large->runs.module / small->runs.module;
+        std::printf("\nModule 5,000 / 500 claims: %.2f; target: at most %.0f: %s\n", growth,
+                    kLinear, growth <= kLinear ? "met" : "NOT met");
+        const double mb = 1024.0 * 1024.0;
+        if (large->peak < 0) {
+            std::printf("Peak memory: this system keeps no resettable peak\n");
+        } else {
+            const double times = double(large->peak) / double(large->bytes);
+            std::printf(
+                "Peak memory of the 5,000-claim generation: %.1f MB for a %.1f MB document "
+                "(%.1f times); target: under %.0f times: %s\n",
+                double(large->peak) / mb, double(large->bytes) / mb, times, kMemory,
+                times < kMemory ? "met" : "NOT met");
+            std::printf("  the floor's first run: %.1f MB (%.1f times)\n",
+                        double(large->floorPeak) / mb,
+                        double(large->floorPeak) / double(large->bytes));
+        }
+    }
     benchmark::Shutdown();
     return 0;
 }

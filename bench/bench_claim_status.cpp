@@ -203,14 +203,23 @@ void BM_ClaimStatus(benchmark::State& state) {
     std::vector<Pair> pairs;
     for (auto _ : state) {
         for (int rep = 0; rep < repetitions; ++rep) {
+            // Which side goes first alternates from pair to pair.
+            const auto timed = [](auto&& run) {
+                const auto t0 = Clock::now();
+                run();
+                return std::chrono::duration<double>(Clock::now() - t0).count();
+            };
+            double moduleSeconds = 0, floorSeconds = 0;
+            if (pairs.size() % 2 == 0) {
+                moduleSeconds = timed(moduleRun);
+                floorSeconds = timed([&] { floorRun(nullptr); });
+            } else {
+                floorSeconds = timed([&] { floorRun(nullptr); });
+                moduleSeconds = timed(moduleRun);
+            }
             Pair p;
-            auto t0 = Clock::now();
-            moduleRun();
-            auto t1 = Clock::now();
-            floorRun(nullptr);
-            auto t2 = Clock::now();
-            p.module = count / std::chrono::duration<double>(t1 - t0).count();
-            p.floor = count / std::chrono::duration<double>(t2 - t1).count();
+            p.module = count / moduleSeconds;
+            p.floor = count / floorSeconds;
             pairs.push_back(p);
         }
     }

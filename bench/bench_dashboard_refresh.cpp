@@ -1,11 +1,11 @@
-// The dashboard's "&Refresh Data" over 100,000 transmitted claims of the hospital with stored
-// statuses, as it runs at its load values (this month, every patient type, no case type): the
-// newest status time, the counts by status, the in-patient and out-patient totals, the labels
-// and the chart. Floor: the same figures by hand with bare SQLite, one grouped count of the same
-// rows, the two totals and the newest status time, the date condition in the statement. Before
-// timing, the floor's figures are checked to be the dashboard's. The two run in interleaved
-// pairs; the program prints the median ratio, which must stay at or under 2, and fails when it
-// does not.
+// The dashboard's "&Refresh Data" over 100,000 and over 1,000,000 transmitted claims of the
+// hospital with stored statuses, as it runs at its load values (this month, every patient type,
+// no case type): the newest status time, the counts by status, the in-patient and out-patient
+// totals, the labels and the chart. Floor: the same figures by hand with bare SQLite in one pass,
+// one grouped statement giving the counts by status and both totals with the date condition in
+// the statement, and the newest status time. Before timing, the floor's figures are checked to
+// be the dashboard's. The two run in interleaved pairs (which goes first alternates); the
+// program prints the median ratio of each size against 1.5, and fails when one is over it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/paired_runs.h"
 #include "eclaims/common/globals.h"
@@ -30,8 +31,7 @@
 
 namespace {
 
-constexpr int kClaims = 100000;
-constexpr double kLimit = 2.0;
+constexpr double kLimit = 1.5;
 const QDate kToday(2031, 5, 20);
 const char* const kStatuses[] = {"IN PROCESS",
                                  "RETURN",
@@ -44,7 +44,11 @@ const char* const kStatuses[] = {"IN PROCESS",
 
 QString gFolder;
 QString gPrefix;
-bench::PairedRuns gRuns;
+struct Result {
+    int claims;
+    bench::PairedRuns runs;
+};
+std::vector<Result> gResults;
 platform::ui::ScriptedService* gUi = nullptr;
 
 [[noreturn]] void fail(const std::string& what) {
@@ -56,9 +60,9 @@ QString medicareFile() {
     return QDir(gFolder).filePath("MEDICARE.sqlite");
 }
 
-// The hospital's claims replaced by kClaims of the bench's own, spread over the sample year and
+// The hospital's claims replaced by `claims` of the bench's own, spread over the sample year and
 // the one after, a status each (written with bare SQLite: setting up is not what is measured).
-void fillClaims() {
+void fillClaims(int claims) {
     sqlite3* db = nullptr;
     if (sqlite3_open(medicareFile().toUtf8().constData(), &db) != SQLITE_OK) fail("cannot open");
     sqlite3_exec(db,
@@ -76,7 +80,7 @@ void fillClaims() {
                        "AsOfTime, UserId) VALUES (?, ?, ?, ?, '10021')",
                        -1, &status, nullptr);
     const std::string prefix = gPrefix.toStdString();
-    for (int i = 0; i < kClaims; ++i) {
+    for (int i = 0; i < claims; ++i) {
         const QDate sent = QDate(2030, 6, 1).addDays(i % 400);
         const std::string values[] = {
             i % 10 < 7 ? std::to_string(700000 + i) : "OPD" + std::to_string(i),
@@ -137,21 +141,23 @@ Figures bareFigures() {
     };
     Figures f;
     f.counts = QStringList(6, "0");
-    sqlite3_stmt* st = prepare(std::string("SELECT B.Status, COUNT(*) ") + from + " GROUP BY 1");
+    // One pass: the counts by status and the in-patient and out-patient totals together.
+    sqlite3_stmt* st = prepare(std::string("SELECT B.Status, COUNT(*), "
+                                           "SUM(A.IdNum NOT GLOB '*[^0-9]*' AND A.IdNum <> ''), "
+                                           "SUM(A.IdNum GLOB '*[^0-9]*' OR A.IdNum = '') ") +
+                               from + " GROUP BY 1");
+    qint64 in = 0, out = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         const QString s =
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         for (int i = 0; i < 6; ++i)
             if (s == kStatuses[i]) f.counts[i] = QString::number(sqlite3_column_int64(st, 1));
+        in += sqlite3_column_int64(st, 2);
+        out += sqlite3_column_int64(st, 3);
     }
     sqlite3_finalize(st);
-    st = prepare(std::string("SELECT SUM(A.IdNum NOT GLOB '*[^0-9]*' AND A.IdNum <> ''), "
-                             "SUM(A.IdNum GLOB '*[^0-9]*' OR A.IdNum = '') ") +
-                 from);
-    sqlite3_step(st);
-    f.inPatients = QString::number(sqlite3_column_int64(st, 0));
-    f.outPatients = QString::number(sqlite3_column_int64(st, 1));
-    sqlite3_finalize(st);
+    f.inPatients = QString::number(in);
+    f.outPatients = QString::number(out);
     sqlite3_prepare_v2(db,
                        "SELECT MAX(substr(AsOf, 7, 4) || substr(AsOf, 1, 2) || substr(AsOf, 4, 2) "
                        "|| ' ' || AsOfTime) FROM tbMedElectronicClaimStatus",
@@ -177,6 +183,9 @@ Figures refresh(eclaims::frmDashBoard& w) {
 }
 
 void BM_DashboardRefresh(benchmark::State& state) {
+    const int claims = int(state.range(0));
+    std::fprintf(stderr, "filling %d claims...\n", claims);
+    fillClaims(claims);
     eclaims::frmDashBoard& w = eclaims::frmDashBoard::instance();
     w.Load();
     w.OnLoadTimer->stop();
@@ -189,12 +198,21 @@ void BM_DashboardRefresh(benchmark::State& state) {
              " / " + bare.inPatients.toStdString() + " " + bare.outPatients.toStdString() + " " +
              bare.lastUpdate.toStdString());
     if (gUi->anyShown()) fail("a message was shown: " + gUi->last().text.toStdString());
-    gRuns = bench::RunInterleaved(
-        state, [&] { return refresh(w).counts.size(); },
-        [] { return bareFigures().counts.size(); });
+    gResults.push_back({claims, bench::RunInterleaved(
+                                    state, [&] { return refresh(w).counts.size(); },
+                                    [] { return bareFigures().counts.size(); })});
     eclaims::frmDashBoard::release();
 }
-BENCHMARK(BM_DashboardRefresh)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashboardRefresh)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashboardRefresh)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -213,13 +231,17 @@ int main(int argc, char** argv) {
     gPrefix = code.size() == 5 ? "0" + code : code;
     if (gPrefix.size() != 6) fail("the sample hospital's code is not six long");
     platform::os::setClock(QDateTime(kToday, QTime(9, 0)));
-    fillClaims();
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("claims %d  refresh %.1f ms  bare SQLite %.1f ms  ratio %.2f (limit %.1f)\n",
-                kClaims, gRuns.module * 1e3, gRuns.floor * 1e3, gRuns.median, kLimit);
+    bool met = true;
+    for (const Result& r : gResults) {
+        std::printf("\nDashboard refresh over %d claims (figures checked equal to the floor's):\n",
+                    r.claims);
+        bench::PrintPairs(r.runs, kLimit);
+        met = met && r.runs.median <= kLimit;
+    }
     eclaims::gQueltaUser.reset();
-    return gRuns.median <= kLimit ? 0 : 1;
+    return met ? 0 : 1;
 }

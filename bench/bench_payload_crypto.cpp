@@ -60,14 +60,22 @@ double seconds(F&& f) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
-// Runs `pairs` interleaved timings and reports floor/module ratios (median, min, max).
+// Runs `pairs` interleaved timings (the module first in every other pair) and reports floor/module
+// ratios (median, min, max).
 template <typename Module, typename Floor>
 void timePairs(benchmark::State& state, int pairs, Module module, Floor floor) {
     std::vector<double> ratios, moduleTimes, floorTimes;
     for (auto _ : state) {
         for (int i = 0; i < pairs; ++i) {
-            const double m = seconds(module);
-            const double f = seconds(floor);
+            // Which side goes first alternates, so that neither always meets a warm cache.
+            double m = 0, f = 0;
+            if (i % 2 == 0) {
+                m = seconds(module);
+                f = seconds(floor);
+            } else {
+                f = seconds(floor);
+                m = seconds(module);
+            }
             moduleTimes.push_back(m);
             floorTimes.push_back(f);
             ratios.push_back(f / m);

@@ -123,13 +123,12 @@ QString sessions(const char* flag, const char* dates) {
 // The columns of a main row, each "expression AS name", over the claims module's admission
 // row (p) and the rows around it: relationship (r), member (mm), member type (ty), employer
 // (em), patient master (pm), charges (a), confinement (c) and maternity record (mat).
-QString mainColumns() {
+QString mainColumns(const QString& totalClaims) {
     QStringList cols = {
         // The claim.
         "p.IdNum AS PxID",
         "p.TransmittalNum AS XMLNum",
-        "CASE WHEN p.TransmittalNum IS NULL THEN 1 ELSE (SELECT COUNT(*) FROM "
-        "MEDICARE.tbMedPatient t WHERE t.TransmittalNum = p.TransmittalNum) END AS TotalClaims",
+        totalClaims + " AS TotalClaims",
         // The claim map is matched on the admission number from the fifth character on.
         "'CLM-' || p.IdNum AS ClaimNumber",
         "(SELECT e.TrackingNumber FROM MEDICARE.tbMedMemberEligibility e "
@@ -269,8 +268,23 @@ QString mainColumns() {
     return cols.join(", ");
 }
 
-QString mainStatement(const QString& where, const QString& moreColumns = QString()) {
-    return "SELECT " + mainColumns() + moreColumns +
+// The claims of the admission's transmittal, counted for its row: one for an admission outside
+// any transmittal.
+const char* const kTotalOfRow =
+    "CASE WHEN p.TransmittalNum IS NULL THEN 1 ELSE (SELECT COUNT(*) FROM "
+    "MEDICARE.tbMedPatient t WHERE t.TransmittalNum = p.TransmittalNum) END";
+
+// A transmittal's rows share one count, taken once before the rows are read (as a count per row
+// it walked the whole transmittal for each claim). Its statement binds the transmittal number
+// first, for the count.
+const char* const kTransmittalCount =
+    "WITH total AS (SELECT COUNT(*) AS n FROM MEDICARE.tbMedPatient t "
+    "WHERE t.TransmittalNum = ?) ";
+const char* const kTotalOfTransmittal = "(SELECT n FROM total)";
+
+QString mainStatement(const QString& where, const QString& totalClaims,
+                      const QString& moreColumns = QString()) {
+    return "SELECT " + mainColumns(totalClaims) + moreColumns +
            " FROM MEDICARE.tbMedPatient p "
            "LEFT JOIN MEDICARE.tbMedRelationship r ON r.IDNum = p.IdNum "
            "LEFT JOIN MEDICARE.tbMedMember mm ON mm.MemberNumber = r.MemberNumber "
@@ -289,15 +303,16 @@ QString mainStatement(const QString& where, const QString& moreColumns = QString
 Recordset patientXml(Connection& db, const Params& p) {
     proc::expectParams("MedicRep_PatientXML", p, 2);
     static const QString kSql =
-        mainStatement("p.TransmittalNum = ? AND (? = '0' OR p.MemberType = ?)");
+        kTransmittalCount + mainStatement("p.TransmittalNum = ? AND (? = '0' OR p.MemberType = ?)",
+                                          kTotalOfTransmittal);
     const QString type = proc::text(p, 1).trimmed();
-    return db.OpenClient(kSql, {proc::text(p, 0), type, type});
+    return db.OpenClient(kSql, {proc::text(p, 0), proc::text(p, 0), type, type});
 }
 
 // MedicRep_IndividualXML (admission number): the claim of one admission.
 Recordset individualXml(Connection& db, const Params& p) {
     proc::expectParams("MedicRep_IndividualXML", p, 1);
-    static const QString kSql = mainStatement("p.IdNum = ?");
+    static const QString kSql = mainStatement("p.IdNum = ?", kTotalOfRow);
     return db.OpenClient(kSql, {proc::text(p, 0)});
 }
 
@@ -311,15 +326,16 @@ const char* const kSeriesColumn =
 Recordset patientMigrateXml(Connection& db, const Params& p) {
     proc::expectParams("MedicRep_Patient_Migrate_XML", p, 2);
     static const QString kSql =
-        mainStatement("p.TransmittalNum = ? AND (? = '0' OR p.MemberType = ?)", kSeriesColumn);
+        kTransmittalCount + mainStatement("p.TransmittalNum = ? AND (? = '0' OR p.MemberType = ?)",
+                                          kTotalOfTransmittal, kSeriesColumn);
     const QString type = proc::text(p, 1).trimmed();
-    return db.OpenClient(kSql, {proc::text(p, 0), type, type});
+    return db.OpenClient(kSql, {proc::text(p, 0), proc::text(p, 0), type, type});
 }
 
 // MedicRep_Individual_Migrate_XML (admission number): as MedicRep_IndividualXML.
 Recordset individualMigrateXml(Connection& db, const Params& p) {
     proc::expectParams("MedicRep_Individual_Migrate_XML", p, 1);
-    static const QString kSql = mainStatement("p.IdNum = ?", kSeriesColumn);
+    static const QString kSql = mainStatement("p.IdNum = ?", kTotalOfRow, kSeriesColumn);
     return db.OpenClient(kSql, {proc::text(p, 0)});
 }
 

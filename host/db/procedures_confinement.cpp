@@ -139,8 +139,14 @@ Recordset specialConsiderations(Connection& db, const Params& p) {
         {"CHEMOTHERAPY", "IsChemoProcedure", "ChemoProcedureDates"},
         {"DEBRIDEMENT", "IsSDProcedure", "SDProcedureDates"},
     };
-    Recordset row = db.OpenClient("SELECT * FROM MEDICARE.tbMedConfinementInfo WHERE IdNum = ?",
-                                  {proc::text(p, 0)});
+    // Only the flags and date lists are read: the row has some two hundred columns.
+    static const QString kSql = [] {
+        QStringList columns;
+        for (const auto& pr : kProcedures) columns << pr.flag << pr.dates;
+        return QString("SELECT %1 FROM MEDICARE.tbMedConfinementInfo WHERE IdNum = ?")
+            .arg(columns.join(", "));
+    }();
+    Recordset row = db.OpenClient(kSql, {proc::text(p, 0)});
     Params values;
     QStringList rows;
     if (!row.eof()) {

@@ -152,7 +152,7 @@ QString eClaimsXMLMigrate::Marker(qsizetype index) const {
 }
 
 QString eClaimsXMLMigrate::DocumentText() {
-    const QString tree = eClaimsXml::DocumentText();
+    const QString tree = TreeText(false);
     if (contents_.isEmpty()) return tree;
     qsizetype size = tree.size();
     for (qsizetype i = 0; i < contents_.size(); ++i) size += contents_[i].size() - Marker(i).size();

@@ -13,6 +13,7 @@
 #include "eclaims/hospitaldb/modLocalDBData.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
 #include "eclaims/webservice/clsServiceFacade.h"
+#include "platform/os/datetime.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 
@@ -28,8 +29,8 @@ constexpr const char* kNoRowMessage =
 QString SlashDate(const QVariant& value) {
     if (value.isNull()) return QString();
     const QString text = value.toString();
-    const QDateTime when = modUtils::ParseDateText(text);
-    return when.isValid() ? when.date().toString("MM/dd/yyyy") : text;
+    const QDate day = platform::os::parseDate(text);
+    return day.isValid() ? day.toString("MM/dd/yyyy") : text;
 }
 
 }  // namespace
@@ -150,15 +151,32 @@ QString eClaimsXml::HeaderPassword(bool preview) const {
 void eClaimsXml::WriteClaimAttributes(platform::xml::Element) {}
 
 QString eClaimsXml::DocumentText() {
-    return doc_.toString(false, false);
+    return TreeText(true);
+}
+
+QString eClaimsXml::TreeText(bool keepBytes) {
+    serialised_.clear();
+    if (!keepBytes) return doc_.toString(false, false);
+    // The declaration is one line of its own; the text is what follows it.
+    QByteArray bytes = doc_.toUtf8(false, true);
+    const qsizetype body = bytes.indexOf('\n') + 1;
+    if (!bytes.startsWith("<?xml") || body <= 0) return doc_.toString(false, false);
+    QString text = QString::fromUtf8(bytes.constData() + body, bytes.size() - body);
+    serialised_ = std::move(bytes);
+    return text;
 }
 
 void eClaimsXml::SaveDocument(platform::xml::Element root, const QString& path, const QString&,
                               bool preview) {
     filePath_ = path;
     if (preview) {
-        doc_.save(path, false);
+        if (serialised_.isEmpty())
+            doc_.save(path, false);
+        else
+            platform::xml::saveBytes(path, serialised_);
+        serialised_.clear();
     } else {
+        serialised_.clear();
         // The text goes to the insurer with the password; the file kept in the documents
         // folder (plain when payload encryption is off) never holds it.
         root.setAttribute("pUserPassword", QString());

@@ -93,6 +93,10 @@ class eClaimsXml {
     virtual void WriteClaimAttributes(platform::xml::Element claim);
     // The finished document's text. Default: the document's own serialisation.
     virtual QString DocumentText();
+    // The tree's text without the declaration. With keepBytes the tree is serialised once, with
+    // its declaration, and those bytes are kept for the preview's file (the tree must not
+    // change before it is saved).
+    QString TreeText(bool keepBytes);
     // Writes the finished document, whose text is `text`, to `path` (OutputFolder() and the
     // file name) and sets filePath_. Default: a preview is saved plainly; otherwise the
     // gateway's file writer writes it without the password.
@@ -175,6 +179,7 @@ class eClaimsXml {
     // --- the writer's state, one instance per generation --------------------------------
 
     platform::xml::Document doc_;
+    QByteArray serialised_;         // the tree's bytes as a preview saves them, once made
     platform::db::Recordset main_;  // its current row is the claim being written
     QString mainStatement_;
     platform::db::Recordset section_;

@@ -8,6 +8,7 @@
 #include "eclaims/common/modUtils.h"
 #include "eclaims/hospitaldb/clsProcedures.h"
 #include "eclaims/hospitaldb/modLocalDBData.h"
+#include "platform/os/datetime.h"
 
 namespace eclaims {
 
@@ -25,8 +26,8 @@ QString eClaimsXml::Col(const QString& column) const {
 QString eClaimsXml::DashDate(const QVariant& value) {
     if (value.isNull()) return QString();
     const QString text = value.toString();
-    const QDateTime when = modUtils::ParseDateText(text);
-    return when.isValid() ? when.date().toString("MM-dd-yyyy") : text;
+    const QDate day = platform::os::parseDate(text);
+    return day.isValid() ? day.toString("MM-dd-yyyy") : text;
 }
 
 QString eClaimsXml::TextOf(const QVariant& value, const QString& column) {

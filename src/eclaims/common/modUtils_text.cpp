@@ -61,9 +61,9 @@ QString FormatLongDate(const QString& dateText, bool withTime) {
 
 QString FormatDashDate(const QString& dateText) {
     if (dateText.isEmpty()) return QString("");
-    const QDateTime dt = ParseDateText(dateText);
-    if (!dt.isValid()) return QString("");
-    return dt.date().toString("MM-dd-yyyy");
+    const QDate day = platform::os::parseDate(dateText);
+    if (!day.isValid()) return QString("");
+    return day.toString("MM-dd-yyyy");
 }
 
 QString BuildFullName(const QString& first, const QString& middle, const QString& last,

@@ -101,6 +101,53 @@ struct Connection::Impl {
     // which of them are attached.
     QHash<QString, QSet<QString>> namedBy;
     static constexpr int kStatementCacheSize = 128;
+    // The column names and their index of the rows each statement text gave last, beside the
+    // names as SQLite gave them: a statement SQLite prepared again after a change of schema may
+    // name other columns, so the set is taken again only while the names are the same.
+    struct ColumnSet {
+        std::vector<QByteArray> raw;
+        QStringList columns;
+        QHash<QString, int> index;
+    };
+    QHash<QString, ColumnSet> columnSets;
+
+    // The recordset's column names and index for the statement's result.
+    void nameColumns(const QString& sql, sqlite3_stmt* st, QStringList& columns,
+                     QHash<QString, int>& index) {
+        const int n = sqlite3_column_count(st);
+        auto known = columnSets.constFind(sql);
+        if (known != columnSets.constEnd() && int(known->raw.size()) == n) {
+            bool same = true;
+            for (int i = 0; i < n && same; ++i) {
+                const char* name = sqlite3_column_name(st, i);
+                same = name && known->raw[size_t(i)] == name;
+            }
+            if (same) {
+                columns = known->columns;
+                index = known->index;
+                return;
+            }
+        }
+        ColumnSet set;
+        for (int i = 0; i < n; ++i) {
+            const char* raw = sqlite3_column_name(st, i);
+            set.raw.emplace_back(raw);
+            // Named as the Qt driver names a column: quotes dropped, the part after the last
+            // dot.
+            QString name = QString::fromUtf8(raw).remove(u'"');
+            name = name.mid(name.lastIndexOf(u'.') + 1);
+            set.columns << name;
+            if (!set.index.contains(name.toLower())) set.index.insert(name.toLower(), i);
+        }
+        // Each name also as it is spelled, so that a read by that spelling needs no
+        // lower-casing; it maps to the same column as its lower-cased form.
+        for (const QString& name : std::as_const(set.columns))
+            if (!set.index.contains(name)) set.index.insert(name, set.index.value(name.toLower()));
+        columns = set.columns;
+        index = set.index;
+        if (columnSets.size() >= kStatementCacheSize) columnSets.clear();
+        columnSets.insert(sql, std::move(set));
+    }
 
     void scan() {
         QDir dir(folder);
@@ -428,45 +475,40 @@ Recordset Connection::OpenClient(const QString& sql, const Params& params) {
     sqlite3_stmt* st = d_->acquire(sql, params);
     Recordset rs;
     const int n = sqlite3_column_count(st);
-    for (int i = 0; i < n; ++i) {
-        // Named as the Qt driver names a column: quotes dropped, the part after the last dot.
-        QString name = QString::fromUtf8(sqlite3_column_name(st, i)).remove(u'"');
-        name = name.mid(name.lastIndexOf(u'.') + 1);
-        rs.columns_ << name;
-        if (!rs.index_.contains(name.toLower())) rs.index_.insert(name.toLower(), i);
-    }
-    // Each name also as it is spelled, so that a read by that spelling needs no lower-casing;
-    // it maps to the same column as its lower-cased form.
-    for (const QString& name : std::as_const(rs.columns_))
-        if (!rs.index_.contains(name)) rs.index_.insert(name, rs.index_.value(name.toLower()));
+    d_->nameColumns(sql, st, rs.columns_, rs.index_);
     // Values as the Qt driver gives them: whole numbers as qint64, reals as double, text as
     // QString, blobs as QByteArray and NULL as a null QString.
     while (d_->step(st)) {
         for (int i = 0; i < n; ++i) {
-            switch (sqlite3_column_type(st, i)) {
+            Recordset::Cell cell{};
+            cell.kind = quint8(sqlite3_column_type(st, i));
+            switch (cell.kind) {
                 case SQLITE_INTEGER:
-                    rs.cells_.emplace_back(qint64(sqlite3_column_int64(st, i)));
+                    cell.integer = qint64(sqlite3_column_int64(st, i));
                     break;
                 case SQLITE_FLOAT:
-                    rs.cells_.emplace_back(sqlite3_column_double(st, i));
+                    cell.real = sqlite3_column_double(st, i);
                     break;
-                case SQLITE_BLOB: {
-                    const char* b = static_cast<const char*>(sqlite3_column_blob(st, i));
-                    rs.cells_.emplace_back(QByteArray(b, sqlite3_column_bytes(st, i)));
-                    break;
-                }
                 case SQLITE_NULL:
-                    rs.cells_.emplace_back(QMetaType::fromType<QString>());
                     break;
                 default: {
-                    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                    rs.cells_.emplace_back(QString::fromUtf8(t, sqlite3_column_bytes(st, i)));
+                    // Text (asked for first, so that SQLite gives its UTF-8 form) or a blob.
+                    const char* b = cell.kind == SQLITE_BLOB
+                                        ? static_cast<const char*>(sqlite3_column_blob(st, i))
+                                        : reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                    const int size = sqlite3_column_bytes(st, i);
+                    cell.offset = quint64(rs.bytes_.size());
+                    cell.size = quint32(size);
+                    rs.bytes_.append(b, size);
                     break;
                 }
             }
+            rs.cells_.push_back(cell);
         }
         ++rs.rows_;
     }
+    rs.bytes_.squeeze();
+    rs.cells_.shrink_to_fit();
     d_->release(sql, st);
     return rs;
 }
@@ -705,7 +747,26 @@ QVariant Recordset::value(int i) const {
         throw DbError(
             "Item cannot be found in the collection corresponding to the requested name or "
             "ordinal.");
-    return stream_ ? stream_->row.at(i) : cells_[size_t(pos_) * columns_.size() + size_t(i)];
+    if (stream_) return stream_->row.at(i);
+    // Values as the Qt driver gives them: whole numbers as qint64, reals as double, text as
+    // QString, blobs as QByteArray and NULL as a null QString.
+    const Cell& cell = cells_[size_t(pos_) * size_t(columns_.size()) + size_t(i)];
+    switch (cell.kind) {
+        case SQLITE_INTEGER:
+            return QVariant(qint64(cell.integer));
+        case SQLITE_FLOAT:
+            return QVariant(cell.real);
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        case SQLITE_BLOB:
+            // SQLite gives no bytes at all for an empty blob: a null QByteArray, as before.
+            return QVariant(cell.size == 0 ? QByteArray()
+                                           : QByteArray(bytes_.constData() + cell.offset,
+                                                        qsizetype(cell.size)));
+        default:
+            return QVariant(
+                QString::fromUtf8(bytes_.constData() + cell.offset, qsizetype(cell.size)));
+    }
 }
 
 QVariant Recordset::value(const QString& name) const {
@@ -716,60 +777,6 @@ QVariant Recordset::value(const QString& name) const {
             "ordinal: " +
             name);
     return value(i);
-}
-
-namespace {
-[[noreturn]] void invalidNull(const QString& name) {
-    throw DbError("Invalid use of Null: " + name);
-}
-}  // namespace
-
-QString Recordset::text(const QString& name) const {
-    QVariant v = value(name);
-    if (v.isNull()) invalidNull(name);
-    return v.toString();
-}
-
-qint64 Recordset::integer(const QString& name) const {
-    QVariant v = value(name);
-    if (v.isNull()) invalidNull(name);
-    bool ok = false;
-    qint64 r = v.toLongLong(&ok);
-    if (!ok) {
-        double d = v.toDouble(&ok);
-        if (ok) return qRound64(d);
-        throw DbError("Type mismatch: " + name);
-    }
-    return r;
-}
-
-double Recordset::number(const QString& name) const {
-    QVariant v = value(name);
-    if (v.isNull()) invalidNull(name);
-    bool ok = false;
-    double r = v.toDouble(&ok);
-    if (!ok) throw DbError("Type mismatch: " + name);
-    return r;
-}
-
-bool Recordset::boolean(const QString& name) const {
-    QVariant v = value(name);
-    if (v.isNull()) invalidNull(name);
-    const QString s = v.toString().trimmed().toLower();
-    if (s == "true") return true;
-    if (s == "false") return false;
-    bool ok = false;
-    double d = s.toDouble(&ok);
-    if (!ok) throw DbError("Type mismatch: " + name);
-    return d != 0;
-}
-
-QDateTime Recordset::dateTime(const QString& name) const {
-    QVariant v = value(name);
-    if (v.isNull()) invalidNull(name);
-    QDateTime d = toDateTime(v);
-    if (!d.isValid()) throw DbError("Type mismatch: " + name);
-    return d;
 }
 
 }  // namespace platform::db

@@ -84,8 +84,21 @@ class Recordset {
     int indexOf(const QString& name) const;
     QStringList columns_;
     QHash<QString, int> index_;  // lower-cased and as-spelled name -> column
-    // A client read's values, row after row in one block (rows_ rows of columns_ each).
-    std::vector<QVariant> cells_;
+    // A client read's values, row after row in one block (rows_ rows of columns_ each): each
+    // cell its kind and its number, or where its text or bytes stand in bytes_ (text as SQLite
+    // gives it, UTF-8). A value is made when it is read, so that a read of many rows holds a
+    // few bytes a cell rather than a value each.
+    struct Cell {
+        union {
+            qint64 integer;
+            double real;
+            quint64 offset;
+        };
+        quint32 size;
+        quint8 kind;
+    };
+    std::vector<Cell> cells_;
+    QByteArray bytes_;
     int rows_ = 0;
     int pos_ = 0;
     std::unique_ptr<Stream> stream_;

@@ -103,21 +103,42 @@ bool parseStoredForm(QStringView text, QDate& day, QTime& time) {
     return true;
 }
 
-QDateTime parseDateTime(const QString& text) {
-    QDate storedDay;
-    QTime storedTime;
-    if (parseStoredForm(text, storedDay, storedTime)) return QDateTime(storedDay, storedTime);
+namespace {
+
+// The day and time of day the text holds, read without a time zone; false when it holds none.
+bool parseParts(const QString& text, QDate& day, QTime& time) {
+    if (parseStoredForm(text, day, time)) return true;
     const QString s = text.simplified();
-    const DatePart day = readDate(s);
-    if (day.end < 0 || !day.date.isValid()) return {};
-    const QString rest = s.mid(day.end);
-    if (rest.isEmpty()) return QDateTime(day.date, QTime(0, 0));
-    static const QRegularExpression time(QStringLiteral("^(?: |T|, )") + kTime + "$");
-    const QRegularExpressionMatch m = time.match(rest);
-    if (!m.hasMatch()) return {};
+    const DatePart date = readDate(s);
+    if (date.end < 0 || !date.date.isValid()) return false;
+    const QString rest = s.mid(date.end);
+    if (rest.isEmpty()) {
+        day = date.date;
+        time = QTime(0, 0);
+        return true;
+    }
+    static const QRegularExpression timeOfDay(QStringLiteral("^(?: |T|, )") + kTime + "$");
+    const QRegularExpressionMatch m = timeOfDay.match(rest);
+    if (!m.hasMatch()) return false;
     const QTime t = readTime(m, 1);
-    if (!t.isValid()) return {};
-    return QDateTime(day.date, t);
+    if (!t.isValid()) return false;
+    day = date.date;
+    time = t;
+    return true;
+}
+
+}  // namespace
+
+QDateTime parseDateTime(const QString& text) {
+    QDate day;
+    QTime time;
+    return parseParts(text, day, time) ? QDateTime(day, time) : QDateTime();
+}
+
+QDate parseDate(const QString& text) {
+    QDate day;
+    QTime time;
+    return parseParts(text, day, time) ? day : QDate();
 }
 
 QTime parseTimeOfDay(const QString& text) {

@@ -17,6 +17,10 @@ namespace platform::os {
 // empty or is not a date in one of the layouts above.
 QDateTime parseDateTime(const QString& text);
 
+// The calendar day of the same texts, read without making a local date and time (no time zone
+// is looked up); invalid when the text holds no date, as parseDateTime is.
+QDate parseDate(const QString& text);
+
 // The one text form the database stores, "yyyy-MM-dd HH:mm:ss", read by hand: true with its
 // day and time when the text is exactly that form and holds a real date and time. Reads no
 // time zone, so a caller that only needs the fields need not build a local QDateTime.

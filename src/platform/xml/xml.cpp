@@ -588,7 +588,10 @@ QByteArray Document::toUtf8(bool indent, bool declaration) const {
 }
 
 void Document::save(const QString& path, bool indent) const {
-    const QByteArray bytes = toUtf8(indent, true);
+    saveBytes(path, toUtf8(indent, true));
+}
+
+void saveBytes(const QString& path, const QByteArray& bytes) {
     // Written whole or not at all: a failed save leaves any earlier file as it was.
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())

@@ -154,6 +154,10 @@ class Document {
     xmlDoc* doc_ = nullptr;
 };
 
+// Writes a document's serialised bytes (as toUtf8 gave them) whole or not at all, as
+// Document::save does; throws XmlError when the file cannot be written.
+void saveBytes(const QString& path, const QByteArray& bytes);
+
 // Base64 both ways (no line breaks in the encoded text; decoding ignores white space).
 QString toBase64(const QByteArray& bytes);
 QByteArray fromBase64(const QString& text);
