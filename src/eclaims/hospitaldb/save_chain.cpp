@@ -74,4 +74,11 @@ bool WriteAll(const std::function<void()>& body) {
     return chain.Commit();
 }
 
+bool StoreTogether(const std::function<bool()>& saves) {
+    std::optional<platform::db::Connection::Transaction> together;
+    if (!GuardedWrite([&] { together.emplace(Db()); })) return false;
+    if (!saves()) return false;  // rolled back as `together` goes
+    return GuardedWrite([&] { together->commit(); });
+}
+
 }  // namespace eclaims::modLocalDBData

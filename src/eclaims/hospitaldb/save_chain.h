@@ -54,4 +54,14 @@ bool ChainedWrite(const std::function<void()>& body);
 // one is open): either every statement of body is kept or none. True when kept.
 bool WriteAll(const std::function<void()>& body);
 
+// A store of several rows of one thing (a claim's series rows, one claim's status answer) that
+// a crash must leave whole or untouched, while each of its saves still stands or fails on its
+// own. `saves` runs inside one write transaction (a savepoint inside an open one), so what it
+// reads it reads under the write lock; each save shows its own failure and the next one runs.
+// When `saves` returns True the rows that succeeded reach the disk together; when it returns
+// False (nothing worth keeping) they are rolled back. False when the transaction could not
+// begin (shown; `saves` does not run), when `saves` gave False, or when the commit failed
+// (shown; nothing of `saves` is kept).
+bool StoreTogether(const std::function<bool()>& saves);
+
 }  // namespace eclaims::modLocalDBData

@@ -21,4 +21,26 @@ void InsertUserLog(const QString& Action, const QString& Description) {
     SaveUserLog(Action, Description);
 }
 
+bool HasUserLog(const QString& Action, const QString& Description) {
+    return Guarded<bool>([&] {
+        return !Db().OpenServer(
+                        "SELECT 1 FROM MEDICARE.tbMedEClaimsUserLogs "
+                        "WHERE Action = ? AND Description = ? LIMIT 1",
+                        {Action, Description})
+                    .eof();
+    });
+}
+
+QSet<QString> GetUserLogDescriptions(const QString& Action) {
+    return Guarded<QSet<QString>>([&] {
+        QSet<QString> out;
+        for (auto rs = Db().OpenServer(
+                 "SELECT DISTINCT Description FROM MEDICARE.tbMedEClaimsUserLogs WHERE Action = ?",
+                 {Action});
+             !rs.eof(); rs.moveNext())
+            out.insert(ReadTextKeepCase(rs, "Description"));
+        return out;
+    });
+}
+
 }  // namespace eclaims::modLocalDBData

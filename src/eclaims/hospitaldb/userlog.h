@@ -1,6 +1,7 @@
 #pragma once
 // The user-action log: who did what, to what, when, and with which version of the module.
 
+#include <QSet>
 #include <QString>
 
 namespace eclaims::modLocalDBData {
@@ -23,5 +24,12 @@ inline constexpr const char* kLogAddRequiredDocuments = "ADD-REQUIRED-DOCUMENTS"
 void SaveUserLog(const QString& Action, const QString& Description);
 // The same row; the required-documents window logs through this one.
 void InsertUserLog(const QString& Action, const QString& Description);
+
+// Whether the log holds a row of the action with exactly this description (compared without
+// regard to case). False after a failure (shown).
+bool HasUserLog(const QString& Action, const QString& Description);
+// The descriptions of the log's rows of one action, each once and as stored, read in one pass
+// for a run that asks about many claims. An empty set after a failure (shown).
+QSet<QString> GetUserLogDescriptions(const QString& Action);
 
 }  // namespace eclaims::modLocalDBData

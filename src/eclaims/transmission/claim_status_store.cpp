@@ -7,7 +7,9 @@ namespace eclaims {
 
 namespace db = modLocalDBData;
 
-void StoreClaimStatus(const ClaimInfo& c, const QString& asOf, const QString& asOfTime) {
+namespace {
+
+void storeRows(const ClaimInfo& c, const QString& asOf, const QString& asOfTime) {
     const QString& series = c.ClaimSeriesLhio;
     db::SaveClaimStatus(series, c.Status, asOf, asOfTime, c.ClaimDateReceived, c.ClaimDateRefile);
     if (c.Status == "IN PROCESS") {
@@ -33,6 +35,14 @@ void StoreClaimStatus(const ClaimInfo& c, const QString& asOf, const QString& as
                                  payee.VoucherDate, payee.CheckNo, payee.CheckDate,
                                  payee.CheckAmount, payee.ClaimAmount);
     }
+}
+
+}  // namespace
+
+void StoreClaimStatus(const ClaimInfo& c, const QString& asOf, const QString& asOfTime) {
+    // The status row and its details are one write transaction (a savepoint inside an
+    // inquiry's), so that a crash never leaves a status with part of its details.
+    db::SaveClaimStatusesTogether([&] { storeRows(c, asOf, asOfTime); });
 }
 
 }  // namespace eclaims

@@ -11,8 +11,9 @@
 
 namespace eclaims {
 
-// Stores the claim under the answer's as-of date and time; each write reports its own failure
-// (the database layer's message) and the next one still runs.
+// Stores the claim under the answer's as-of date and time, its status row and details in one
+// write transaction: a crash leaves the answer whole or untouched. Each write reports its own
+// failure (the database layer's message), the next one still runs and what succeeded is kept.
 void StoreClaimStatus(const ClaimInfo& claim, const QString& asOf, const QString& asOfTime);
 
 }  // namespace eclaims

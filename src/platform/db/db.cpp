@@ -47,39 +47,6 @@ sqlite3* rawHandle(const QSqlDatabase& db) {
 
 }  // namespace
 
-QString formatStoredDate(const QDateTime& dt) {
-    return dt.toString(kDateTimeStorageFormat);
-}
-
-QDateTime toDateTime(const QVariant& v) {
-    if (v.isNull()) return {};
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
-    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    return platform::os::parseDateTime(v.toString());
-}
-
-QVariant toStorage(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) {
-        // A null QString inside a QVariant is still a text: store "" so that NULL stays distinct.
-        if (v.metaType().id() == QMetaType::QString) return QString("");
-        return QVariant();
-    }
-    switch (v.metaType().id()) {
-        case QMetaType::QDate:
-            return formatStoredDate(QDateTime(v.toDate(), QTime(0, 0)));
-        case QMetaType::QDateTime:
-            return formatStoredDate(v.toDateTime());
-        case QMetaType::Bool:
-            return v.toBool() ? 1 : 0;
-        case QMetaType::QString: {
-            QString s = v.toString();
-            return s.isNull() ? QString("") : s;
-        }
-        default:
-            return v;
-    }
-}
-
 // ---- Connection::Impl ---------------------------------------------------------------------
 
 struct Connection::Impl {
@@ -93,6 +60,7 @@ struct Connection::Impl {
     std::map<QString, StoredProcedure> procedures;  // lower-cased name
     QString failFragment, failMessage;
     int txDepth = 0;
+    int busyTimeoutMs = 10000;
     QString mainLower;  // never detached
     // Prepared statements by their text, each idle (reset, its rows read) while it is here: a
     // statement in use is taken out, so a read nested inside another prepares its own.
@@ -160,6 +128,31 @@ struct Connection::Impl {
     void exec(const QString& sql) {
         QSqlQuery q(db);
         if (!q.exec(sql)) throw DbError(errorText(q.lastError()));
+    }
+
+    // Takes the write lock. Another workstation may hold it past the busy wait (a long save,
+    // or several workstations taking turns); the start is tried once more, with a second
+    // wait, before it fails. Nothing has been written yet when it fails.
+    void beginImmediate() {
+        sqlite3* h = handle();
+        if (!h) {
+            exec("BEGIN IMMEDIATE");
+            return;
+        }
+        int rc = SQLITE_OK;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            rc = sqlite3_exec(h, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+        }
+        if (rc == SQLITE_OK) return;
+        const QString server = QString::fromUtf8(sqlite3_errmsg(h));
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            throw DbError(QString("%1: another workstation held the hospital database for "
+                                  "more than %2 seconds. This save was not stored; please "
+                                  "try again.")
+                              .arg(server)
+                              .arg(2 * busyTimeoutMs / 1000.0, 0, 'g', 3));
+        throw DbError(server);
     }
 
     sqlite3* handle() const { return rawHandle(db); }
@@ -384,7 +377,7 @@ std::shared_ptr<Connection> Connection::open(const QString& dataFolder,
     // Every hospital database is attached under its name, so the main one is a scratch
     // in-memory database that no statement names.
     d.db.setDatabaseName(":memory:");
-    d.db.setConnectOptions("QSQLITE_BUSY_TIMEOUT=10000");
+    d.db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(d.busyTimeoutMs));
     if (!d.db.open()) throw DbError(errorText(d.db.lastError()));
     if (sqlite3* h = rawHandle(d.db)) {
         d.attachLimit = sqlite3_limit(h, SQLITE_LIMIT_ATTACHED, -1);
@@ -399,6 +392,11 @@ std::shared_ptr<Connection> Connection::open(const QString& dataFolder,
         d.attach(d.mainLower);
     }
     return c;
+}
+
+void Connection::SetBusyTimeout(int ms) {
+    d_->busyTimeoutMs = ms;
+    if (sqlite3* h = d_->handle()) sqlite3_busy_timeout(h, ms);
 }
 
 QString Connection::dataFolder() const {
@@ -674,7 +672,7 @@ void Connection::InjectFailure(const QString& fragment, const QString& message) 
 Connection::Transaction::Transaction(Connection& c) : c_(c), depth_(c.d_->txDepth) {
     if (depth_ == 0) {
         c_.d_->releaseIdleBeforeBegin();
-        c_.d_->exec("BEGIN IMMEDIATE");
+        c_.d_->beginImmediate();
     } else {
         c_.d_->exec(QString("SAVEPOINT eclaims_sp%1").arg(depth_));
     }

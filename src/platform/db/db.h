@@ -137,6 +137,9 @@ class Connection {
     Connection& operator=(const Connection&) = delete;
 
     QString dataFolder() const;
+    // How long a statement waits for another workstation's lock before it fails (10 s unless
+    // set). A write transaction's start waits twice this long at most.
+    void SetBusyTimeout(int ms);
 
     // Runs one statement with bound values. Returns the number of rows changed.
     int Execute(const QString& sql, const Params& params = {});
@@ -178,7 +181,9 @@ class Connection {
     static QString QuoteIdentifier(const QString& name);
 
     // A write transaction: BEGIN IMMEDIATE, so two connections never both draw the same next
-    // number: it always holds the main database's write lock. A database that its statements
+    // number: it always holds the main database's write lock. A start that still finds the
+    // lock taken after the busy wait is tried once more; a second failure throws DbError
+    // ("database is locked: ..."), with nothing written. A database that its statements
     // name is attached as they name it, even past the attach limit. Nested use becomes a
     // savepoint. Rolled back unless commit() is called.
     class Transaction {
