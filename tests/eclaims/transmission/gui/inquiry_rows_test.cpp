@@ -138,8 +138,11 @@ TEST_F(InquiryRows, TheDetailsWindowOpenedByTheKeyboard) {
     QString picture;
     testsupport::whenOpened<frmClaimDetails>(sandbox, [&](frmClaimDetails& d) {
         testsupport::showActive(d);
-        d.grdClaimDetails->setFocus();
-        QTest::keyClick(d.grdClaimDetails, Qt::Key_Down);
+        // The deficiency reached by the keyboard lists its requirements.
+        for (int i = 0; i < 2 && d.grdClaimDetails->Row() != 1; ++i)
+            pressOnGrid(*d.grdClaimDetails, i == 0 ? Qt::Key_Home : Qt::Key_Down);
+        EXPECT_EQ(d.grdClaimDetails->Row(), 1);
+        EXPECT_EQ(d.grdRequirements->TextMatrix(1, 1), "RB1");
         picture = testsupport::saveScreenshot(&d, "inquiry_claim_details_by_keyboard");
         // Escape leaves the details window through its close step.
         QTest::keyClick(&d, Qt::Key_Escape);
