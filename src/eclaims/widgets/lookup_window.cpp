@@ -36,7 +36,6 @@ void LayOutLookupGrid(FlexGrid& grid, const LookupLayout& layout) {
         const int needed = header->fontMetrics().horizontalAdvance(caption) + margin;
         if (grid.columnWidth(c) < needed) grid.setColumnWidth(c, needed);
     }
-    grid.setRow(1);  // a flex grid always has a current row below its header
 }
 
 bool SearchIntoGrid(FlexGrid& grid, const LookupLayout& layout, WaitFrame& frame,
@@ -49,6 +48,8 @@ bool SearchIntoGrid(FlexGrid& grid, const LookupLayout& layout, WaitFrame& frame
         rows = search();
     }
     grid.appendLookupRows(rows);
+    // The first line found is current, ready to be chosen; nothing found leaves none current.
+    grid.setRow(1);
     return true;
 }
 

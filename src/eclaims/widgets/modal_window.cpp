@@ -1,5 +1,6 @@
 #include "eclaims/widgets/modal_window.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
@@ -38,9 +39,28 @@ int ModalWindow::ShowModal() {
     return result;
 }
 
+void ModalWindow::done(int result) {
+    if (closing_) return;  // a close step that closes again closes once
+    closing_ = true;
+    bool close = true;
+    if (result != QDialog::Accepted) {
+        close = false;
+        Guarded([&] { close = Form_QueryUnload(); });
+    }
+    if (close) Guarded([this] { Form_Unload(); });
+    closing_ = false;
+    closeKept_ = !close;
+    if (close) QDialog::done(result);
+}
+
 void ModalWindow::showEvent(QShowEvent* event) {
     if (!loaded_) Guarded([this] { Load(); });
     QDialog::showEvent(event);
+}
+
+void ModalWindow::closeEvent(QCloseEvent* event) {
+    reject();
+    event->setAccepted(!closeKept_);
 }
 
 void ModalWindow::keyPressEvent(QKeyEvent* event) {

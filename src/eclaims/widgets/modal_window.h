@@ -27,6 +27,7 @@
 class QPushButton;
 class QKeyEvent;
 class QShowEvent;
+class QCloseEvent;
 
 namespace eclaims {
 
@@ -81,6 +82,11 @@ QMetaObject::Connection connectGuarded(QAction* action, Receiver* receiver, Hand
 }
 
 // The base of the module's dialogs. Sizes are given in twips.
+//
+// Every way out of a window runs its own close step: its Close or Cancel button (reject() or
+// close()), Escape and the title bar's close all come to Form_QueryUnload, which asks the
+// window's questions and may keep it open; whichever way it closes, with an answer (accept())
+// or without, Form_Unload then runs its clean-ups once.
 class ModalWindow : public QDialog {
     Q_OBJECT
   public:
@@ -96,14 +102,30 @@ class ModalWindow : public QDialog {
     // Loads the window and runs it modally through the ui service; returns when it has closed.
     int ShowModal();
 
+    // The window's close step when it is closed without an answer (Close, Cancel, Escape, the
+    // title bar): its questions, and what a cancel resets. False keeps the window open. The
+    // default closes.
+    virtual bool Form_QueryUnload() { return true; }
+    // What the window cleans up when it closes, however it closes. The default has nothing.
+    virtual void Form_Unload() {}
+
+    // Closing goes through the two steps above; a close step that fails is reported and keeps
+    // the window open, a failed clean-up is reported and the window closes.
+    void done(int result) override;
+
   protected:
     // A window shown without ShowModal (rendered for a picture, shown by hand) loads here.
     void showEvent(QShowEvent* event) override;
     // Enter presses the button that has the focus, and no other.
     void keyPressEvent(QKeyEvent* event) override;
+    // The title bar's close, and close() from the window's code, run the close step, also for
+    // a window not shown yet.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     bool loaded_ = false;
+    bool closing_ = false;
+    bool closeKept_ = false;  // the last close step kept the window open
 };
 
 // The shared instance of a window class, created on first use.

@@ -1,6 +1,7 @@
 #include "eclaims/widgets/window_common.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <optional>
@@ -43,6 +44,20 @@ class LookupCell : public QTableWidgetItem {
     bool ownAlign_;
 };
 
+// The wait frames shown now. A message hides them first: a message over a window disabled
+// under its frame could not be read beside the frame, and the window would stay disabled.
+QList<QPointer<WaitFrame>>& waitingFrames() {
+    static QList<QPointer<WaitFrame>> frames;
+    return frames;
+}
+
+void hideWaitingFrames() {
+    const QList<QPointer<WaitFrame>> frames = waitingFrames();
+    for (const QPointer<WaitFrame>& f : frames)
+        if (f) f->hideWait();
+    waitingFrames().clear();
+}
+
 }  // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
@@ -56,7 +71,52 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     setRowCount(1);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int, int pr, int) {
         if (r != pr) emit RowColChange();
+        syncCurrentRow();
     });
+    // A click on the row current already chooses it again (a batch clicked again is listed
+    // again); a click that moved the current row has announced it already.
+    connect(this, &QTableWidget::cellClicked, this, [this](int r, int) {
+        const bool announced = announcedInPress_;
+        announcedInPress_ = false;
+        if (!announced && r + 1 == Row()) syncCurrentRow(true);
+    });
+    // A click selects after it has moved the current cell: the highlight is brought back to
+    // the current row.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { syncCurrentRow(); });
+    // While the model changes its rows or columns, the selection model moves the current cell
+    // on its own; the row is brought in line once the change is over (changing the selection
+    // from inside the selection model's own handling would corrupt it).
+    const QAbstractItemModel* m = model();
+    auto begin = [this] { ++modelChanging_; };
+    auto end = [this] {
+        if (modelChanging_ > 0) --modelChanging_;
+        syncCurrentRow();
+    };
+    connect(m, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(m, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(m, &QAbstractItemModel::rowsInserted, this, end);
+    connect(m, &QAbstractItemModel::columnsAboutToBeRemoved, this, begin);
+    connect(m, &QAbstractItemModel::columnsRemoved, this, end);
+    connect(m, &QAbstractItemModel::columnsAboutToBeInserted, this, begin);
+    connect(m, &QAbstractItemModel::columnsInserted, this, end);
+    connect(m, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(m, &QAbstractItemModel::modelReset, this, end);
+}
+
+FlexGrid::~FlexGrid() {
+    blockSignals(true);
+    QObject::disconnect(model(), nullptr, this, nullptr);
+    QObject::disconnect(selectionModel(), nullptr, this, nullptr);
+    QObject::disconnect(this, &QTableWidget::currentCellChanged, this, nullptr);
+}
+
+void FlexGrid::mousePressEvent(QMouseEvent* event) {
+    pressing_ = true;
+    announcedInPress_ = false;
+    QTableWidget::mousePressEvent(event);
+    pressing_ = false;
 }
 
 void FlexGrid::setFormatString(const QString& format) {
@@ -95,6 +155,7 @@ int FlexGrid::colWidth(int col) const {
 
 void FlexGrid::setRows(int rows) {
     setRowCount(qMax(0, rows - 1));
+    syncCurrentRow();
 }
 
 QString FlexGrid::TextMatrix(int row, int col) const {
@@ -127,14 +188,68 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
     it->setText(text);
 }
 
+bool FlexGrid::isRecordRow(int row) const {
+    if (row < 1 || row > rowCount()) return false;
+    for (int c = 0; c < columnCount(); ++c)
+        if (const auto* it = item(row - 1, c); it && !it->text().isEmpty()) return true;
+    return false;
+}
+
 int FlexGrid::Row() const {
-    return currentRow() < 0 ? 0 : currentRow() + 1;
+    const int row = currentRow() + 1;
+    return isRecordRow(row) ? row : 0;
 }
 
 void FlexGrid::setRow(int row) {
-    if (row >= 1 && row <= rowCount()) {
-        setCurrentCell(row - 1, qMax(0, currentColumn()));
-        selectRow(row - 1);
+    syncing_ = true;  // the change is announced once, below
+    if (isRecordRow(row)) {
+        // A shown column, so that the arrow keys move on from it.
+        int col = currentColumn();
+        if (col < 0 || isColumnHidden(col)) {
+            col = 0;
+            while (col < columnCount() - 1 && isColumnHidden(col)) ++col;
+        }
+        setCurrentCell(row - 1, col);
+    } else {
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    }
+    syncing_ = false;
+    syncCurrentRow();
+}
+
+void FlexGrid::chooseRow(int row) {
+    const int before = shownRow_;
+    setRow(row);
+    if (shownRow_ == before) syncCurrentRow(true);
+}
+
+QString FlexGrid::CurrentText(int col) const {
+    const int row = Row();
+    return row > 0 ? TextMatrix(row, col) : QString();
+}
+
+void FlexGrid::syncCurrentRow(bool always) {
+    if (syncing_ || modelChanging_ > 0) return;
+    syncing_ = true;
+    const int row = Row();
+    QItemSelectionModel* selection = selectionModel();
+    if (row == 0) {
+        // A caption, an empty list or a blank row is no record: nothing is current or shown.
+        if (currentIndex().isValid())
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        else if (selection->hasSelection())
+            selection->clearSelection();
+    } else if (!selection->isRowSelected(row - 1, QModelIndex()) ||
+               selection->selectedRows().size() != 1) {
+        // The highlight shows the current row, however the row was reached.
+        selection->select(model()->index(row - 1, 0),
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    syncing_ = false;
+    if (row != shownRow_ || always) {
+        shownRow_ = row;
+        if (pressing_) announcedInPress_ = true;
+        emit CurrentRowChanged(row);
     }
 }
 
@@ -142,10 +257,12 @@ void FlexGrid::Clear() {
     clearContents();
     for (int c = 0; c < columnCount(); ++c)
         if (auto* h = horizontalHeaderItem(c)) h->setText(QString());
+    clearCurrentRow();
 }
 
 void FlexGrid::resetLookup(const QString& format, const QList<int>& widthsTwips) {
     clear();
+    clearCurrentRow();
     setRedraw(true);
     setRows(2);
     setFormatString(format);
@@ -210,6 +327,12 @@ WaitFrame::WaitFrame(QWidget* window, QPoint parkTwips)
 void WaitFrame::showWait() {
     if (waiting_) return;
     waiting_ = true;
+    static const bool hookSet = [] {
+        platform::ui::setBeforeMessage(&hideWaitingFrames);
+        return true;
+    }();
+    (void)hookSet;
+    waitingFrames().append(this);
     window_->setEnabled(false);
     paintAsEnabled();
     move((window_->width() - width()) / 2, (window_->height() - height()) / 2);
@@ -235,6 +358,7 @@ void WaitFrame::paintAsEnabled() {
 void WaitFrame::hideWait() {
     if (!waiting_) return;
     waiting_ = false;
+    waitingFrames().removeAll(this);
     window_->setEnabled(true);
     move(Twips(park_.x()), Twips(park_.y()));
     hide();

@@ -1,7 +1,7 @@
 #pragma once
 // What every window of the module shares: twips, the look-up grid with the row semantics of
 // a flex grid (row 0 is the header, data rows from 1, a filled look-up grid ends with one
-// blank row), and the wait frame with its scope.
+// blank row) and its one current row, and the wait frame with its scope.
 
 #include <QFrame>
 #include <QLabel>
@@ -17,11 +17,21 @@ constexpr int Twips(int twips) {
 }
 
 // A read-only grid addressed as a flex grid: Rows counts the header row, TextMatrix(0, c) is
-// the header, the current row is 1-based (0 when the grid has no data row).
+// the header, the current row is 1-based.
+//
+// The grid has one current row, the row shown highlighted, and it is the row a window acts on.
+// Only a row that holds some text can be current: with no such row current (nothing chosen
+// yet, an empty list, a list just laid out again, the blank last row of a look-up grid) Row()
+// is 0 and nothing is selected. Whenever the current row changes, by the mouse, the keyboard or
+// the window itself, CurrentRowChanged is raised with the new row (0 for none), so that a
+// window's row handler always sees the row that is shown.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
   public:
     explicit FlexGrid(QWidget* parent = nullptr);
+    // Its window's handlers are gone by the time the grid's model goes: nothing is announced
+    // while the grid is taken down.
+    ~FlexGrid() override;
 
     // "<|<Admission#|<Patient Name": one column per '|' piece, the leading '<', '^' or '>'
     // sets the column's alignment, the rest is the header text.
@@ -37,10 +47,20 @@ class FlexGrid : public QTableWidget {
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
 
-    int Row() const;  // the current row, 1-based; 0 when there is none
+    // The current row, 1-based; 0 when there is none.
+    int Row() const;
+    // Makes a row current (and highlighted); a row that is not a record leaves no row current.
+    // Raises CurrentRowChanged when the current row changes.
     void setRow(int row);
+    // The same, and raises CurrentRowChanged even when the row was current already: a window
+    // that chooses a row for the user runs its row handler this way.
+    void chooseRow(int row);
+    // Leaves no row current.
+    void clearCurrentRow() { setRow(0); }
+    // A cell of the current row; empty when there is no current row (never the header).
+    QString CurrentText(int col) const;
 
-    // Clears every cell and header text, keeping rows and columns.
+    // Clears every cell and header text, keeping rows and columns; no row stays current.
     void Clear();
     void setRedraw(bool on) { setUpdatesEnabled(on); }
 
@@ -55,14 +75,30 @@ class FlexGrid : public QTableWidget {
     // Data rows of a look-up grid (the blank last row not counted).
     int lookupRowCount() const { return qMax(0, Rows() - 2); }
 
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
   signals:
     void RowColChange();
+    // The current row changed (0: no row is current).
+    void CurrentRowChanged(int row);
 
   private:
+    // Whether a 1-based row holds a record: a row of the grid with some text.
+    bool isRecordRow(int row) const;
+    // Brings the shown current row and the highlight in line with the view's current cell and
+    // raises CurrentRowChanged when the row changed (or `always`).
+    void syncCurrentRow(bool always = false);
+
     // A new cell of a look-up row, aligned as its column.
     QTableWidgetItem* lookupCell(const QString& text, int col) const;
 
     QList<Qt::Alignment> align_;
+    int shownRow_ = 0;               // the current row last announced
+    bool syncing_ = false;           // syncCurrentRow is moving the current cell
+    int modelChanging_ = 0;          // inside a change of the model's rows or columns
+    bool pressing_ = false;          // a mouse press is being handled
+    bool announcedInPress_ = false;  // the last press announced a new current row
 };
 
 // The frame "PLEASE WAIT." over "PROCESSING..." that a window parks outside its client area

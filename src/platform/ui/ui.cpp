@@ -28,6 +28,7 @@ struct State {
     QMutex mutex;
     std::shared_ptr<Service> service;
     QString title = "eClaims";
+    std::function<void()> beforeMessage;
 };
 
 State& state() {
@@ -59,7 +60,18 @@ void install(std::shared_ptr<Service> s) {
     state().service = std::move(s);
 }
 
+void setBeforeMessage(std::function<void()> step) {
+    QMutexLocker lock(&state().mutex);
+    state().beforeMessage = std::move(step);
+}
+
 Answer message(const QString& text, Icon icon, Buttons buttons, const QString& title) {
+    std::function<void()> before;
+    {
+        QMutexLocker lock(&state().mutex);
+        before = state().beforeMessage;
+    }
+    if (before) before();
     return service().message(text, icon, buttons, title);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace platform::ui {
@@ -37,6 +38,10 @@ void setApplicationTitle(const QString& title);
 // to standard error and answers the first button).
 Service& service();
 void install(std::shared_ptr<Service> s);
+
+// A step run before every message box is shown (one for the program; an empty one removes it):
+// the window kit puts its wait frames out of the way of the message this way.
+void setBeforeMessage(std::function<void()> step);
 
 // Shorthands.
 Answer message(const QString& text, Icon icon = Icon::None, Buttons buttons = Buttons::Ok,

@@ -3,7 +3,9 @@
 #include <QHeaderView>
 #include <QScopeGuard>
 #include <QSet>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <optional>
 
 #include "eclaims/common/globals.h"
 #include "eclaims/common/host_objects.h"
@@ -112,8 +114,12 @@ void fitCaptions(FlexGrid& grid) {
 }
 
 // Shows the rows in the grid; without any, the grid keeps its header without captions and
-// one empty row. Either way the first data row is current.
-void bindRows(FlexGrid& grid, const GridLayout& layout, const QList<QStringList>& rows) {
+// one empty row. With chooseFirst the first row is then chosen (none in an empty list), which
+// runs the grid's row handler once; otherwise no row is current and nothing is announced (the
+// claim list waits for a click, and the claim chosen before stays chosen).
+void bindRows(FlexGrid& grid, const GridLayout& layout, const QList<QStringList>& rows,
+              bool chooseFirst) {
+    std::optional<QSignalBlocker> quiet(grid);  // the rows are announced once, below
     grid.setRedraw(false);
     if (rows.isEmpty()) {
         grid.Clear();
@@ -129,8 +135,13 @@ void bindRows(FlexGrid& grid, const GridLayout& layout, const QList<QStringList>
     for (int c = 0; c < layout.widthsTwips.size(); ++c) grid.setColWidth(c, layout.widthsTwips[c]);
     grid.setColumnWidth(layout.columns() - 1, 1);  // stretched to the grid's width
     fitCaptions(grid);
-    grid.setRow(1);
     grid.setRedraw(true);
+    if (!chooseFirst) {
+        grid.clearCurrentRow();
+        return;
+    }
+    quiet.reset();
+    grid.chooseRow(1);
 }
 
 // A grid of the window before its first list: two columns, the header without captions and
@@ -141,7 +152,7 @@ void prepareGrid(FlexGrid& grid, const GridLayout& layout) {
     grid.horizontalHeader()->setMinimumSectionSize(1);
     grid.horizontalHeader()->setStretchLastSection(true);
     grid.setCols(layout.columns());
-    bindRows(grid, layout, {});
+    bindRows(grid, layout, {}, false);
 }
 
 }  // namespace
@@ -172,8 +183,9 @@ frmXML::frmXML(QWidget* parent)
     prepareGrid(*grdPatient, kPatientGrid);
 
     connectGuarded(cmdDisplay, this, &frmXML::cmdDisplay_Click);
-    connectGuarded(grdBatch, &QTableWidget::cellClicked, this, &frmXML::grdBatch_Click);
-    connectGuarded(grdPatient, &QTableWidget::cellClicked, this, &frmXML::grdPatient_Click);
+    // Each list's handler follows its current row, however the row was reached.
+    connectGuarded(grdBatch, &FlexGrid::CurrentRowChanged, this, &frmXML::grdBatch_Click);
+    connectGuarded(grdPatient, &FlexGrid::CurrentRowChanged, this, &frmXML::grdPatient_Click);
     connectGuarded(cmdGenerateXML, this, &frmXML::cmdGenerateXML_Click);
     connectGuarded(cmdPerClaim, this, &frmXML::cmdPerClaim_Click);
     connectGuarded(cmdClose, this, &frmXML::cmdClose_Click);
@@ -202,21 +214,20 @@ void frmXML::LoadMemberTypes() {
 }
 
 void frmXML::RefreshLists() {
+    // The batch list's first row is chosen, which lists its claims.
     LoadBatchList();
-    selectedTransmittal_ = grdBatch->TextMatrix(grdBatch->Row(), 1);
-    LoadClaimList();
 }
 
 void frmXML::LoadBatchList() {
     const QList<QStringList> rows =
         db::Guarded<QList<QStringList>>([&] { return readBatches(transDate_, MedicType_); });
-    bindRows(*grdBatch, kBatchGrid, rows);
+    bindRows(*grdBatch, kBatchGrid, rows, true);
 }
 
 void frmXML::LoadClaimList() {
     const QList<QStringList> rows =
         db::Guarded<QList<QStringList>>([&] { return readClaims(selectedTransmittal_); });
-    bindRows(*grdPatient, kPatientGrid, rows);
+    bindRows(*grdPatient, kPatientGrid, rows, false);
 }
 
 void frmXML::ShowWait(bool show, bool buttonsEnabled) {
@@ -235,12 +246,12 @@ void frmXML::cmdDisplay_Click() {
 }
 
 void frmXML::grdBatch_Click() {
-    selectedTransmittal_ = grdBatch->TextMatrix(grdBatch->Row(), 1);
+    selectedTransmittal_ = grdBatch->CurrentText(1);
     LoadClaimList();
 }
 
 void frmXML::grdPatient_Click() {
-    selectedAdmission_ = grdPatient->TextMatrix(grdPatient->Row(), 0);
+    selectedAdmission_ = grdPatient->CurrentText(0);
 }
 
 void frmXML::cmdGenerateXML_Click() {

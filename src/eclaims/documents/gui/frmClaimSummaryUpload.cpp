@@ -49,8 +49,9 @@ frmClaimSummaryUpload::frmClaimSummaryUpload(QWidget* parent)
     // Enter moves on and never searches.
     mcu::FieldBehaviour::install(txtSearchKey, {.mode = mcu::kAnyKeys, .toUpper = true});
     connectGuarded(cmdFetch, this, &frmClaimSummaryUpload::cmdFetch_Click);
-    connect(grdLeftPatientList, &QTableWidget::cellClicked, this,
-            [this](int, int) { Guarded([&] { grdLeftPatientList_Click(); }); });
+    // The boxes show the current row, however it was reached.
+    connectGuarded(grdLeftPatientList, &FlexGrid::CurrentRowChanged, this,
+                   &frmClaimSummaryUpload::grdLeftPatientList_Click);
     for (int i : {kBrowse, kClose, kView, kUpload})
         connectGuarded(cmdAction[size_t(i)], this, &frmClaimSummaryUpload::cmdAction_Click, i);
 }

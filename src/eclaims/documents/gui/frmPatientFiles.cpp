@@ -30,8 +30,9 @@ frmPatientFiles::frmPatientFiles(QWidget* parent)
                  QApplication::style()->standardIcon(QStyle::SP_DialogApplyButton)};
     for (int i = 0; i < int(cmdAction.size()); ++i)
         connectGuarded(cmdAction[i], this, &frmPatientFiles::cmdAction_Click, i);
-    connect(grdPatientDocs, &QTableWidget::cellClicked, this,
-            [this](int, int) { Guarded([&] { grdPatientDocs_Click(); }); });
+    // The buttons follow the current row, however it was reached.
+    connectGuarded(grdPatientDocs, &FlexGrid::CurrentRowChanged, this,
+                   &frmPatientFiles::grdPatientDocs_Click);
 }
 
 frmPatientFiles::~frmPatientFiles() = default;

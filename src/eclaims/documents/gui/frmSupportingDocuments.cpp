@@ -55,8 +55,9 @@ frmSupportingDocuments::frmSupportingDocuments(QWidget* parent)
     if (cmbDocumentType->lineEdit()) cmbDocumentType->lineEdit()->installEventFilter(this);
     connectGuarded(chkForRth, this, &frmSupportingDocuments::chkForRth_Click);
     connectGuarded(chkMatchedDocType, this, &frmSupportingDocuments::chkMatchedDocType_Click);
-    connect(grdSupportDocList, &QTableWidget::cellClicked, this,
-            [this](int, int) { Guarded([&] { grdSupportDocList_Click(); }); });
+    // The buttons follow the current row, however it was reached.
+    connectGuarded(grdSupportDocList, &FlexGrid::CurrentRowChanged, this,
+                   &frmSupportingDocuments::grdSupportDocList_Click);
 }
 
 frmSupportingDocuments::~frmSupportingDocuments() = default;

@@ -485,6 +485,10 @@ void frmEligibilityCheck::OptIsHemo_Click(int) {
 }
 
 void frmEligibilityCheck::cmdExit_Click() {
+    close();
+}
+
+bool frmEligibilityCheck::Form_QueryUnload() {
     const bool withoutAdmission = IdNumber.isEmpty() && ProgramSettings().IsProgramSettingExists(
                                                             EligibilityWithoutAdmissionSwitch);
     if (!withoutAdmission && !IsSaved &&
@@ -493,7 +497,7 @@ void frmEligibilityCheck::cmdExit_Click() {
                               "UNSAVED CHANGES") == platform::ui::Answer::Yes)
         // The window closes whatever the save did.
         Guarded([this] { cmdSaveEligibility_Click(); });
-    reject();
+    return true;
 }
 
 // ---- the request --------------------------------------------------------------------------

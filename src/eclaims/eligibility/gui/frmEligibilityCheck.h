@@ -73,6 +73,8 @@ class frmEligibilityCheck : public ModalWindow, public SharedWindow<frmEligibili
     void optCall_Click(int Index);
     void OptIsHemo_Click(int Index);
     void cmdExit_Click();
+    // "&Exit", Escape and the title bar: the unsaved-changes question.
+    bool Form_QueryUnload() override;
 
     // ---- look-ups ----
     void cmdZipCode_Click();

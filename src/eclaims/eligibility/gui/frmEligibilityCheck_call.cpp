@@ -20,19 +20,22 @@ void frmEligibilityCheck::cmdCheck_Click() {
     if (!modUtils::PassesOnlineCheck({[this] { ShowWaitFrame(); }, [this] { HideWaitFrame(); }}))
         return;
 
-    ShowWaitFrame();
-    // Logged before the request is built, so the line shows the boxes as they were sent.
-    LogUserAction(db::kLogGoCall);
-    BuildRequest();
-    EligibilityResult answer = ServiceFacade().IsClaimEligible(Request);
-    // A call that brought no answer leaves the shown answer in place, so that the save, the
-    // print and the QR code go on with what the user sees rather than with an empty answer.
-    if (!answer.xml.isEmpty()) {
-        Result = std::move(answer);
-        ShowResult();
-        IsSaved = false;
+    {
+        // Whatever the call throws, the window is not left disabled under the frame.
+        WaitScope wait(*fraWait);
+        // Logged before the request is built, so the line shows the boxes as they were sent.
+        LogUserAction(db::kLogGoCall);
+        BuildRequest();
+        EligibilityResult answer = ServiceFacade().IsClaimEligible(Request);
+        // A call that brought no answer leaves the shown answer in place, so that the save,
+        // the print and the QR code go on with what the user sees rather than with an empty
+        // answer.
+        if (!answer.xml.isEmpty()) {
+            Result = std::move(answer);
+            ShowResult();
+            IsSaved = false;
+        }
     }
-    HideWaitFrame();
 
     txtIDkey->setText(IdNumber);
     txtQRCode->setText(Result.ReferenceNo);

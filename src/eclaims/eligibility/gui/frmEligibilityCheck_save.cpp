@@ -9,6 +9,7 @@
 #include "eclaims/hospitaldb/members.h"
 #include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospitaldb/userlog.h"
+#include "eclaims/widgets/window_common.h"
 #include "platform/ui/ui.h"
 
 namespace eclaims {
@@ -46,13 +47,12 @@ MemberInfo frmEligibilityCheck::MemberToSave() const {
 
 void frmEligibilityCheck::cmdSaveEligibility_Click() {
     if (!ValidateInput()) return;
-    ShowWaitFrame();
+    WaitScope wait(*fraWait);
     if (SaveEligibility()) {
         platform::ui::information("Member eligibility information has been saved successfully.");
         IsSaved = true;
         LogUserAction(db::kLogSaveUpdateMemberEligibility);
     }
-    HideWaitFrame();
 }
 
 bool frmEligibilityCheck::SaveEligibility() {

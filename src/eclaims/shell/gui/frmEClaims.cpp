@@ -235,9 +235,7 @@ void frmEClaims::connectHandlers() {
     connectGuarded(cmdDisplay, this, &frmEClaims::LoadPatientList);
     connectGuarded(chkByAdmNum, this, &frmEClaims::chkByAdmNum_Click);
     // The current row's admission decides the XML submenu, however the row was reached.
-    connectGuarded(grdPatientList, &QTableWidget::cellClicked, this,
-                   &frmEClaims::grdPatientList_Click);
-    connectGuarded(grdPatientList, &FlexGrid::RowColChange, this,
+    connectGuarded(grdPatientList, &FlexGrid::CurrentRowChanged, this,
                    &frmEClaims::grdPatientList_Click);
 
     on(mnuDashboard, &frmEClaims::mnuDashboard_Click);

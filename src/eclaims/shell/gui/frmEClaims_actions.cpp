@@ -20,8 +20,7 @@
 namespace eclaims {
 
 QString frmEClaims::currentCell(int column) const {
-    const int row = grdPatientList->Row();
-    return row >= 1 ? grdPatientList->TextMatrix(row, column) : QString();
+    return grdPatientList->CurrentText(column);
 }
 
 void frmEClaims::cmdAction_Click(int Index) {

@@ -132,8 +132,9 @@ void frmEClaims::LoadPatientList() {
         needed += 12;
         if (grdPatientList->columnWidth(c) < needed) grdPatientList->setColumnWidth(c, needed);
     }
-    // The current row now holds another admission (or none): the XML submenu follows it.
-    grdPatientList_Click();
+    // The first admission listed is current (none in an empty list), and the XML submenu
+    // follows it.
+    grdPatientList->chooseRow(1);
 }
 
 void frmEClaims::ShowSearchHints() {

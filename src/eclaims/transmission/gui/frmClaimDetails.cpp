@@ -81,7 +81,8 @@ frmClaimDetails::frmClaimDetails(QWidget* parent)
     grdRequirements->horizontalHeader()->setMinimumSectionSize(1);
     grdClaimDetails->setMinimumHeight(Twips(5145) - 40);
 
-    connectGuarded(grdClaimDetails, &QTableWidget::cellClicked, this,
+    // A deficiency's requirements follow the current row, however it was reached.
+    connectGuarded(grdClaimDetails, &FlexGrid::CurrentRowChanged, this,
                    &frmClaimDetails::grdClaimDetails_Click);
     connectGuarded(cmdViewDoc, this, &frmClaimDetails::cmdViewDoc_Click);
     connectGuarded(cmdClose, this, &frmClaimDetails::cmdClose_Click);
@@ -155,8 +156,7 @@ void frmClaimDetails::InitClaimDetailsGrid(const QString& kind) {
 void frmClaimDetails::grdClaimDetails_Click() {
     setupGrid(*grdRequirements, 2, kRequirementsFormat, kRequirementsWidths);
     bool isNumber = false;
-    const int index =
-        grdClaimDetails->TextMatrix(grdClaimDetails->Row(), 1).trimmed().toInt(&isNumber);
+    const int index = grdClaimDetails->CurrentText(1).trimmed().toInt(&isNumber);
     // The title row, the trailing empty row and the other layouts hold no deficiency index.
     if (!isNumber || index < 0 || index >= ReturnDetails.size()) return;
     const QList<ClaimRequirement>& requirements = ReturnDetails[index].Requirements;
@@ -178,7 +178,11 @@ void frmClaimDetails::cmdClose_Click() {
 }
 
 void frmClaimDetails::Open(const QString& claimSeries, const QString& patientName,
-                           const QString& status, const ClaimInfo& claim) {
+                           const QString& status, const QList<ClaimInfo>& claims) {
+    // The lists shown are those of the claim whose series the window shows, and no other's.
+    ClaimInfo claim;
+    for (const ClaimInfo& c : claims)
+        if (!claimSeries.isEmpty() && c.ClaimSeriesLhio == claimSeries) claim = c;
     ReleaseOnExit<frmClaimDetails> release;
     frmClaimDetails& w = instance();
     w.setClaimSeriesLhio(claimSeries);

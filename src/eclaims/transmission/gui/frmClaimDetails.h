@@ -61,9 +61,10 @@ class frmClaimDetails : public ModalWindow, public SharedWindow<frmClaimDetails>
 
     // Opens the details of one claim of a status answer as the claims inquiry does: the three
     // texts, then by the status one setter and the matching layout, shown modally and
-    // released after it has closed.
+    // released after it has closed. The lists shown are those of the claim of `claims` whose
+    // series is `claimSeries`; with none of that series, the lists are empty.
     static void Open(const QString& claimSeries, const QString& patientName, const QString& status,
-                     const ClaimInfo& claim);
+                     const QList<ClaimInfo>& claims);
 
     QList<ClaimProcessStep> ProcessTrail;
     QList<ClaimDeficiency> ReturnDetails;

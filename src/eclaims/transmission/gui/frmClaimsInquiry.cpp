@@ -1,6 +1,5 @@
 #include "eclaims/transmission/gui/frmClaimsInquiry.h"
 
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -96,7 +95,8 @@ frmClaimsInquiry::frmClaimsInquiry(QWidget* parent)
         });
     connectGuarded(chkRthFromOtherProvider, this, &frmClaimsInquiry::chkRthFromOtherProvider_Click);
     connectGuarded(cmdDisplay, this, &frmClaimsInquiry::cmdDisplay_Click);
-    connectGuarded(grdClaimList, &QTableWidget::cellClicked, this,
+    // The buttons follow the current row, however it was reached.
+    connectGuarded(grdClaimList, &FlexGrid::CurrentRowChanged, this,
                    &frmClaimsInquiry::grdClaimList_Click);
     connectGuarded(cmdViewClaimDetail, this, &frmClaimsInquiry::cmdViewClaimDetail_Click);
     connectGuarded(cmdSubmitRequired, this, &frmClaimsInquiry::cmdSubmitRequired_Click);
@@ -346,11 +346,14 @@ void frmClaimsInquiry::grdClaimList_Click() {
 }
 
 void frmClaimsInquiry::FindSelectedClaim() {
+    SelectedClaim = ClaimInfo{};
     if (!InquiredClaimsFilled) return;
+    // No current row (nothing listed, the list laid out again): nothing is selected.
+    const QString series = grdClaimList->CurrentText(kSeries);
+    if (series.isEmpty()) return;
     cmdViewClaimDetail->setEnabled(true);
+    const QString status = grdClaimList->CurrentText(kStatus);
     // Claims without answer are skipped one by one: a first one without answer hides nothing.
-    const QString series = grdClaimList->TextMatrix(grdClaimList->Row(), kSeries);
-    const QString status = grdClaimList->TextMatrix(grdClaimList->Row(), kStatus);
     for (const ClaimInfo& claim : InquiredClaims) {
         if (claim.ClaimSeriesLhio.isEmpty() || claim.ClaimSeriesLhio != series) continue;
         SelectedClaim = claim;
@@ -359,29 +362,35 @@ void frmClaimsInquiry::FindSelectedClaim() {
 }
 
 void frmClaimsInquiry::cmdViewClaimDetail_Click() {
-    const int row = grdClaimList->Row();
-    const QString series = grdClaimList->TextMatrix(row, kSeries);
-    if (series.isEmpty()) return;
-    frmClaimDetails::Open(series, grdClaimList->TextMatrix(row, kPatientName),
-                          grdClaimList->TextMatrix(row, kStatus), SelectedClaim);
+    const QString series = grdClaimList->CurrentText(kSeries);
+    if (series.isEmpty()) {
+        platform::ui::information("Please select a claim.");
+        return;
+    }
+    frmClaimDetails::Open(series, grdClaimList->CurrentText(kPatientName),
+                          grdClaimList->CurrentText(kStatus), InquiredClaims);
 }
 
 void frmClaimsInquiry::cmdSubmitRequired_Click() {
-    const int row = grdClaimList->Row();
-    const QString series = grdClaimList->TextMatrix(row, kSeries);
+    const QString series = grdClaimList->CurrentText(kSeries);
+    // Only a returned claim has documents to send.
+    if (series.isEmpty() || grdClaimList->CurrentText(kStatus) != "RETURN") {
+        platform::ui::information("Please select a returned claim.");
+        return;
+    }
     RequiredDocumentsWindow.Open({db::GetAdmissionOfClaimSeries(series), series,
-                                  grdClaimList->TextMatrix(row, kPatientName),
-                                  grdClaimList->TextMatrix(row, kConfinement)});
+                                  grdClaimList->CurrentText(kPatientName),
+                                  grdClaimList->CurrentText(kConfinement)});
 }
 
 void frmClaimsInquiry::cmdClose_Click() {
     close();
 }
 
-void frmClaimsInquiry::closeEvent(QCloseEvent* event) {
+void frmClaimsInquiry::Form_Unload() {
+    // However the window is left, the user's status-report rows go with it.
     Guarded([] { db::ClearStatusReportDump(); });
     ShareReportFilter(false);
-    ModalWindow::closeEvent(event);
 }
 
 void frmClaimsInquiry::ShowWaitFrame() {

@@ -131,7 +131,7 @@ class frmClaimsInquiry : public ModalWindow, public SharedWindow<frmClaimsInquir
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    void Form_Unload() override;
 
   private:
     // Registers the RTH claim series typed in the search key; false when the display stops.

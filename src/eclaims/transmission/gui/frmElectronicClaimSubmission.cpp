@@ -110,13 +110,12 @@ frmElectronicClaimSubmission::frmElectronicClaimSubmission(QWidget* parent)
     mcu::FieldBehaviour::install(cmbMemberType, {.mode = mcu::kAnyKeys, .toUpper = true});
     mcu::FieldBehaviour::install(dtpTransmittalDate,
                                  {.highlight = false, .enterToTab = true, .filterKeys = false});
-    grdBatchList->installEventFilter(this);
-    grdClaimList->installEventFilter(this);
 
     connectGuarded(cmdDisplay, this, &frmElectronicClaimSubmission::cmdDisplay_Click);
-    connectGuarded(grdBatchList, &QTableWidget::cellClicked, this,
+    // Each list's handler follows its current row, however the row was reached.
+    connectGuarded(grdBatchList, &FlexGrid::CurrentRowChanged, this,
                    &frmElectronicClaimSubmission::grdBatchList_Click);
-    connectGuarded(grdClaimList, &QTableWidget::cellClicked, this,
+    connectGuarded(grdClaimList, &FlexGrid::CurrentRowChanged, this,
                    &frmElectronicClaimSubmission::ClaimRowSelected);
     for (int i = 0; i < 2; ++i)
         connectGuarded(optSubmitType[i], this, &frmElectronicClaimSubmission::optSubmitType_Click,
@@ -182,8 +181,7 @@ void frmElectronicClaimSubmission::LoadTransmittalBatches() {
         grdBatchList->setRows(grdBatchList->Rows() + 1);
     }
     grdBatchList->setFocus();
-    grdBatchList->setRow(1);
-    grdBatchList_Click();
+    grdBatchList->chooseRow(1);
 }
 
 void frmElectronicClaimSubmission::grdBatchList_Click() {
@@ -194,7 +192,7 @@ void frmElectronicClaimSubmission::grdBatchList_Click() {
     cmdSubmit->setEnabled(false);
     LoadClaimList();
     setReceiptText(QString());
-    if (grdBatchList->TextMatrix(grdBatchList->Row(), 1).isEmpty()) {
+    if (grdBatchList->CurrentText(1).isEmpty()) {
         cmdGenerate->setEnabled(false);
     } else if (IsBatchMode()) {
         // An empty claim list is never ready to go.
@@ -204,9 +202,9 @@ void frmElectronicClaimSubmission::grdBatchList_Click() {
 }
 
 void frmElectronicClaimSubmission::LoadClaimList() {
-    const QList<BatchPatient> claims = db::GetBatchPatients(
-        grdBatchList->TextMatrix(grdBatchList->Row(), 1), QString::number(MemberTypeCode()),
-        dtpTransmittalDate->date().toString("MM/dd/yyyy"));
+    const QList<BatchPatient> claims =
+        db::GetBatchPatients(grdBatchList->CurrentText(1), QString::number(MemberTypeCode()),
+                             dtpTransmittalDate->date().toString("MM/dd/yyyy"));
     // A failed read (no list) leaves the list empty and nothing to act on.
     SetupClaimGrid();
     if (claims.isEmpty()) {
@@ -234,8 +232,9 @@ void frmElectronicClaimSubmission::UpdateClaimCounters() {
     lblClaim[kPendingCount]->setText("0");
     int processed = 0;
     int pending = 0;
+    // The marks are set without moving the current row: a list just loaded has no claim
+    // chosen, so that the buttons and the highlight agree.
     for (int k = 1; k <= grdClaimList->Rows() - 2; ++k) {
-        grdClaimList->setCurrentCell(k - 1, kMark);
         if (!grdClaimList->TextMatrix(k, kClaimSeries).trimmed().isEmpty()) {
             lblClaim[kProcessedCount]->setText(QString::number(++processed));
             setMark(k, kProcessed);
@@ -261,11 +260,10 @@ int frmElectronicClaimSubmission::MarkOf(int row) const {
 }
 
 void frmElectronicClaimSubmission::ClaimRowSelected() {
-    const int row = grdClaimList->Row();
-    const QString idNum = grdClaimList->TextMatrix(row, kAdmission);
-    const QString documents = grdClaimList->TextMatrix(row, kWithDocuments);
-    const QString finalCall = grdClaimList->TextMatrix(row, kFinalCall);
-    const QString series = grdClaimList->TextMatrix(row, kClaimSeries);
+    const QString idNum = grdClaimList->CurrentText(kAdmission);
+    const QString documents = grdClaimList->CurrentText(kWithDocuments);
+    const QString finalCall = grdClaimList->CurrentText(kFinalCall);
+    const QString series = grdClaimList->CurrentText(kClaimSeries);
     ShowReceipt(idNum, !series.isEmpty());
     if (IsBatchMode()) return;
     if (idNum.isEmpty()) {
@@ -304,44 +302,7 @@ bool frmElectronicClaimSubmission::IsBatchMode() const {
 void frmElectronicClaimSubmission::optSubmitType_Click(int Index) {
     if (Index != 1) return;
     grdBatchList->setFocus();
-    grdBatchList->setRow(1);
-    grdBatchList_Click();
-}
-
-void frmElectronicClaimSubmission::grdBatchList_KeyDown(int KeyCode) {
-    if (KeyCode != Qt::Key_Up && KeyCode != Qt::Key_Down) return;
-    grdBatchList_Click();
-}
-
-void frmElectronicClaimSubmission::grdClaimList_KeyDown(int KeyCode) {
-    if (KeyCode != Qt::Key_Up && KeyCode != Qt::Key_Down) return;
-    ClaimRowSelected();
-}
-
-bool frmElectronicClaimSubmission::eventFilter(QObject* watched, QEvent* event) {
-    const bool batch = watched == grdBatchList;
-    if ((batch || watched == grdClaimList) && event->type() == QEvent::KeyPress &&
-        !forwardingKey_) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            // The grid moves first; the handler then reads the row the key reached, so that
-            // what is shown belongs to the row the buttons act on.
-            forwardingKey_ = true;
-            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(),
-                           key->isAutoRepeat(), ushort(key->count()));
-            QApplication::sendEvent(watched, &copy);
-            forwardingKey_ = false;
-            const int code = key->key();
-            Guarded([&] {
-                if (batch)
-                    grdBatchList_KeyDown(code);
-                else
-                    grdClaimList_KeyDown(code);
-            });
-            return true;
-        }
-    }
-    return ModalWindow::eventFilter(watched, event);
+    grdBatchList->chooseRow(1);
 }
 
 void frmElectronicClaimSubmission::ShowWaitFrame() {

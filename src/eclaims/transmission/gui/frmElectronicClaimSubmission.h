@@ -71,19 +71,18 @@ class frmElectronicClaimSubmission : public ModalWindow,
 
     void cmdDisplay_Click();
     void LoadTransmittalBatches();
+    // The batch list's row handler: run whenever its current row changes, by the mouse, the
+    // arrow keys or the window.
     void grdBatchList_Click();
     void LoadClaimList();
     void UpdateClaimCounters();
+    // The claim list's row handler, run in the same way.
     void ClaimRowSelected();
     bool AreAllClaimsReady() const;
     void optSubmitType_Click(int Index);
     void ShowWaitFrame();
     void HideWaitFrame();
     void cmdExit_Click();
-
-    // Arrow keys on the lists: each acts on the row the key moves to.
-    void grdBatchList_KeyDown(int KeyCode);
-    void grdClaimList_KeyDown(int KeyCode);
 
     // The submission run (_submit.cpp).
     void cmdSubmit_Click();
@@ -133,9 +132,6 @@ class frmElectronicClaimSubmission : public ModalWindow,
     QPlainTextEdit* txtReceipt = nullptr;
     WaitFrame* fraWait = nullptr;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     // Sets the mark of column 0 of a claim row.
     void setMark(int row, Mark mark);
@@ -152,7 +148,6 @@ class frmElectronicClaimSubmission : public ModalWindow,
     std::unique_ptr<Ui::frmElectronicClaimSubmission> ui;
     ElectronicReceipt CurrentReceipt_;
     QString receiptText_;
-    bool forwardingKey_ = false;
 };
 
 }  // namespace eclaims

@@ -15,9 +15,13 @@
 namespace eclaims {
 
 bool frmElectronicClaimSubmission::GenerateSelected(bool exportFile, QString& path) {
-    const QString idNum = grdClaimList->TextMatrix(grdClaimList->Row(), kAdmission);
-    const QString transmittal = grdBatchList->TextMatrix(grdBatchList->Row(), 1);
-    if (idNum.isEmpty()) return false;
+    const QString idNum = grdClaimList->CurrentText(kAdmission);
+    const QString transmittal = grdBatchList->CurrentText(1);
+    // With no claim row current nothing is selected: a caption is never taken for a claim.
+    if (idNum.isEmpty()) {
+        platform::ui::information("Please select a claim.");
+        return false;
+    }
     WaitScope wait(*fraWait);
     const auto builder = NewClaimDocumentBuilder();
     builder->setIsXmlForPreview(true);

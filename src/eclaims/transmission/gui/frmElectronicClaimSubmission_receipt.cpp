@@ -19,8 +19,7 @@ void frmElectronicClaimSubmission::ShowReceipt(const QString& IdNum, bool FromCl
 }
 
 void frmElectronicClaimSubmission::DisplayReceipt(const ElectronicReceipt& receipt) {
-    setReceiptText(
-        eclaims::ReceiptText(receipt, grdClaimList->TextMatrix(grdClaimList->Row(), kClaimSeries)));
+    setReceiptText(eclaims::ReceiptText(receipt, grdClaimList->CurrentText(kClaimSeries)));
 }
 
 bool frmElectronicClaimSubmission::StoreMappedSeries(const QString& IdNum, const QString& series) {
@@ -40,7 +39,8 @@ bool frmElectronicClaimSubmission::StoreMappedSeries(const QString& IdNum, const
 void frmElectronicClaimSubmission::cmdClaimMapping_Click() {
     WaitScope wait(*fraWait);
     const int row = grdClaimList->Row();
-    const QString idNum = grdClaimList->TextMatrix(row, kAdmission);
+    const QString idNum = grdClaimList->CurrentText(kAdmission);
+    if (idNum.isEmpty()) return;
     const UploadedClaimsMap map =
         ServiceFacade().GetUploadedClaimsMap(CurrentReceipt_.ReceiptTicketNumber);
     if (map.Mapping.isEmpty()) return;
@@ -53,9 +53,9 @@ void frmElectronicClaimSubmission::cmdClaimMapping_Click() {
         if (!StoreMappedSeries(idNum, mapping.ClaimSeriesLhio)) continue;
         grdClaimList->setTextMatrix(row, kClaimSeries, mapping.ClaimSeriesLhio);
         UpdateClaimCounters();
+        // The mapped claim stays current, its receipt shown as choosing it shows it.
+        grdClaimList->chooseRow(row);
         cmdClaimMapping->setEnabled(false);
-        grdClaimList->setRow(row);
-        ShowReceipt(idNum, !mapping.ClaimSeriesLhio.isEmpty());
     }
 }
 

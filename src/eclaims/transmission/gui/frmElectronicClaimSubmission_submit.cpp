@@ -52,13 +52,13 @@ QString frmElectronicClaimSubmission::GetMissingDocuments(const QString& IdNum) 
 }
 
 QString frmElectronicClaimSubmission::GetMissingDocumentsOfSelectedClaim() const {
-    return GetMissingDocuments(grdClaimList->TextMatrix(grdClaimList->Row(), kAdmission));
+    return GetMissingDocuments(grdClaimList->CurrentText(kAdmission));
 }
 
 void frmElectronicClaimSubmission::cmdSubmit_Click() {
     const bool batch = IsBatchMode();
-    const QString idNum = grdClaimList->TextMatrix(grdClaimList->Row(), kAdmission);
-    const QString transmittal = grdBatchList->TextMatrix(grdBatchList->Row(), 1);
+    const QString idNum = grdClaimList->CurrentText(kAdmission);
+    const QString transmittal = grdBatchList->CurrentText(1);
     const int lastClaimRow = grdClaimList->Rows() - 2;
 
     // 1. The selection.
@@ -136,10 +136,10 @@ void frmElectronicClaimSubmission::cmdSubmit_Click() {
         const int r = index + 1;
         grdClaimList->setTextMatrix(r, kClaimSeries, series);
         UpdateClaimCounters();
+        // The claim sent becomes current, with its receipt shown as choosing it shows it.
+        grdClaimList->chooseRow(r);
         cmdGenerate->setEnabled(false);
         cmdSubmit->setEnabled(false);
-        grdClaimList->setRow(r);
-        ShowReceipt(grdClaimList->TextMatrix(r, kAdmission), !series.isEmpty());
     });
 }
 

@@ -7,6 +7,7 @@
 #include "eclaims/widgets/lookup_window.h"
 #include "eclaims/widgets/modControlUtility.h"
 #include "eclaims/widgets/window_common.h"
+#include "platform/ui/ui.h"
 #include "ui_frmVoucherDetails.h"
 
 namespace eclaims {
@@ -59,7 +60,8 @@ frmVoucherDetails::frmVoucherDetails(QWidget* parent)
 
     for (int i = 0; i < int(cmdAction.size()); ++i)
         connectGuarded(cmdAction[i], this, &frmVoucherDetails::cmdAction_Click, i);
-    connectGuarded(grdClaimList, &QTableWidget::cellClicked, this,
+    // "&View Charges" follows the current row, however it was reached.
+    connectGuarded(grdClaimList, &FlexGrid::CurrentRowChanged, this,
                    &frmVoucherDetails::grdClaimList_Click);
 }
 
@@ -119,12 +121,19 @@ void frmVoucherDetails::Search() {
 
 void frmVoucherDetails::grdClaimList_Click() {
     cmdAction[kViewCharges]->setEnabled(false);
-    if (grdClaimList->TextMatrix(grdClaimList->Row(), kSeriesColumn).isEmpty()) return;
+    selectedClaim_ = ClaimInfo{};
+    if (grdClaimList->CurrentText(kSeriesColumn).isEmpty()) return;
     cmdAction[kViewCharges]->setEnabled(true);
     FindSelectedClaim();
 }
 
 void frmVoucherDetails::ViewCharges() {
+    // The charges are those of the claim shown as current, and of no other.
+    if (grdClaimList->CurrentText(kSeriesColumn).isEmpty() ||
+        selectedClaim_.ClaimSeriesLhio != grdClaimList->CurrentText(kSeriesColumn)) {
+        platform::ui::information("Please select a claim.");
+        return;
+    }
     auto charges = std::make_unique<frmVoucherCharges>(this);
     charges->SetVoucherClaim(selectedClaim_);
     charges->ShowModal();
@@ -157,7 +166,7 @@ void frmVoucherDetails::FillPayeeSummary() {
 }
 
 void frmVoucherDetails::FindSelectedClaim() {
-    const QString series = grdClaimList->TextMatrix(grdClaimList->Row(), kSeriesColumn);
+    const QString series = grdClaimList->CurrentText(kSeriesColumn);
     for (const ClaimInfo& c : voucher_.Claim) {
         if (c.ClaimSeriesLhio == series) {
             selectedClaim_ = c;

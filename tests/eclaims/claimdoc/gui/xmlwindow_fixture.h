@@ -167,8 +167,7 @@ struct XmlWindowFixture : HospitalFixtureOver<HostHospital> {
     }
     // A row of a grid clicked: it becomes the current row, then the grid's click runs.
     static void clickRow(eclaims::FlexGrid& grid, int row) {
-        grid.setRow(row);
-        emit grid.cellClicked(row - 1, 1);
+        grid.chooseRow(row);  // as a click on the row
     }
     // The grid row (1-based) whose column holds the text; 0 when none does.
     static int rowOf(const eclaims::FlexGrid& grid, int column, const QString& text) {

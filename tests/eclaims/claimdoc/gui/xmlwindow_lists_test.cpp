@@ -65,7 +65,7 @@ TEST_F(XmlWindowLists, TheBatchesOfTheDayAndMemberTypeComeOnceEachWithTheClaimsO
     clickRow(*w.grdBatch, xt01);
     EXPECT_EQ(w.selectedTransmittal(), "XT-01");
     EXPECT_EQ(rowSet(*w.grdPatient), kClaimsOfXT01);
-    EXPECT_EQ(w.grdPatient->Row(), 1);
+    EXPECT_EQ(w.grdPatient->Row(), 0) << "no claim looks chosen before it is clicked";
 
     clickRow(*w.grdBatch, rowOf(*w.grdBatch, 1, "XT-02"));
     EXPECT_EQ(rowSet(*w.grdPatient), (QSet<QString>{"XB1|REYES, ANA B", "XB2|SANTOS, PEDRO L"}));

@@ -180,6 +180,7 @@ TEST_F(ClaimDetails, TheOpenerLaysOutTheListOfTheStatus) {
         QString firstCell;
     };
     ClaimInfo claim;
+    claim.ClaimSeriesLhio = kOwnSeries;
     claim.Trail = {{"RECEIVED", "01-01-2031"}};
     claim.Deficiencies = deficienciesAB();
     claim.DenialReasons = {{"NOT COVERED"}};
@@ -199,11 +200,32 @@ TEST_F(ClaimDetails, TheOpenerLaysOutTheListOfTheStatus) {
             cell = w.grdClaimDetails->Cols() > 1 ? w.grdClaimDetails->TextMatrix(1, 1) : "";
             w.cmdClose->click();
         });
-        W::Open(kOwnSeries, "DELA CRUZ, JUAN", c.status, claim);
+        W::Open(kOwnSeries, "DELA CRUZ, JUAN", c.status, {claim});
         EXPECT_EQ(title, c.firstTitle) << c.status;
         EXPECT_EQ(cell, c.firstCell) << c.status;
         EXPECT_FALSE(W::exists()) << c.status;
     }
+}
+
+TEST_F(ClaimDetails, TheListsShownAreThoseOfTheClaimWhoseSeriesIsShown) {
+    ClaimInfo first;
+    first.ClaimSeriesLhio = kOtherSeries;
+    first.Deficiencies = {{"DEFICIENCY OF A", {{"RA1"}, {"RA2"}}}};
+    ClaimInfo second;
+    second.ClaimSeriesLhio = kOwnSeries;
+    second.Deficiencies = {{"DEFICIENCY OF B", {{"RB1"}}}};
+    QString shown = "<not shown>";
+    testsupport::whenOpened<W>(sandbox, [&](W& w) {
+        shown = w.grdClaimDetails->TextMatrix(1, 2);
+        w.cmdClose->click();
+    });
+    W::Open(kOwnSeries, "DELA CRUZ, JUAN", "RETURN", {first, second});
+    EXPECT_EQ(shown, "DEFICIENCY OF B");
+    EXPECT_EQ(reasons(kOwnSeries), (QStringList{QString(kOwnSeries) + "|DEFICIENCY OF B|RB1"}));
+    EXPECT_TRUE(reasons(kOtherSeries).isEmpty()) << "nothing stored under another claim";
+    // A series none of the claims has: empty lists, never another claim's.
+    W::Open("NOT-LISTED", "DELA CRUZ, JUAN", "RETURN", {first});
+    EXPECT_EQ(shown, "");
 }
 
 TEST_F(ClaimDetails, ScreenshotsOfTheReturnAndPaymentLayouts) {

@@ -480,10 +480,10 @@ TEST_F(ClaimsInquiry, RowClicksAndTheListHandedToTheDetailsWindow) {
                            {"ClaimSeriesLhio", "310512000002"},
                            {"PatientName", "DELA CRUZ, JUAN P"},
                            {"ConfinementPeriod", "05-01-2031 - 05-05-2031"}}));
-    // The empty last row enables the details button, which then does nothing.
+    // The empty last row is no claim: the details button is off, and does nothing.
     w.grdClaimList->setRow(6);
     w.grdClaimList_Click();
-    EXPECT_TRUE(w.cmdViewClaimDetail->isEnabled());
+    EXPECT_FALSE(w.cmdViewClaimDetail->isEnabled());
     EXPECT_FALSE(w.cmdSubmitRequired->isEnabled());
     const int before = int(sandbox.modal().ran().size());
     w.cmdViewClaimDetail_Click();

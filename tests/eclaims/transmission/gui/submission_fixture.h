@@ -254,8 +254,7 @@ struct SubmissionFixture : HospitalFixtureOver<HostHospital> {
         return w;
     }
     static void clickRow(eclaims::FlexGrid& grid, int row) {
-        grid.setRow(row);
-        emit grid.cellClicked(row - 1, 1);
+        grid.chooseRow(row);  // as a click on the row
     }
     static int rowOf(const eclaims::FlexGrid& grid, int column, const QString& text) {
         for (int r = 1; r < grid.Rows(); ++r)

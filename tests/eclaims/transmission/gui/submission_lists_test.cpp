@@ -51,9 +51,9 @@ TEST_F(SubmissionLists, TheBatchesOfTheDayAndTheClaimsOfTheFirstAreListed) {
     EXPECT_EQ(w.lblClaim[W::kProcessedCount]->text(), "1");
     EXPECT_EQ(w.lblClaim[W::kPendingCount]->text(), "4");
     EXPECT_EQ(w.lblClaim[W::kClaimCount]->text(), "5");
-    // The current cell after loading: column 0 of the last claim row.
-    EXPECT_EQ(w.grdClaimList->Row(), 5);
-    EXPECT_EQ(w.grdClaimList->currentColumn(), 0);
+    // After loading no claim row is current: none looks chosen while the buttons are off.
+    EXPECT_EQ(w.grdClaimList->Row(), 0);
+    EXPECT_TRUE(w.grdClaimList->selectionModel()->selectedRows().isEmpty());
     // After Display the three action buttons are off and the receipt empty.
     EXPECT_EQ(buttons(w), "---");
     EXPECT_EQ(w.ReceiptText(), "");

@@ -11,6 +11,7 @@
 #include "eclaims/transmission/gui/frmVoucherCharges.h"
 #include "eclaims/transmission/gui/frmVoucherDetails.h"
 #include "eclaims/widgets/window_common.h"
+#include "support/gui/grid_input.h"
 #include "support/gui/window.h"
 #include "support/insurer.h"
 
@@ -422,6 +423,45 @@ TEST_F(ChargesWindow, AClaimWithoutChargeLinesShowsItsBoxesAndAnEmptyGrid) {
                                             "06/01/2024 - 06/04/2024"}));
     EXPECT_EQ(boxes.mid(5), QStringList{"|||||||||||||"});
     EXPECT_FALSE(ui().anyShown());
+}
+
+TEST_F(VoucherWindow, ViewChargesActsOnTheRowReachedByKeyOrMouse) {
+    testsupport::showActive(*w);
+    search("2024-07-000123");
+    // A voucher just found has no claim chosen: none looks chosen, none is charged.
+    EXPECT_EQ(w->grdClaimList->Row(), 0);
+    EXPECT_FALSE(w->cmdAction[W::kViewCharges]->isEnabled());
+    // The mouse on the first claim, then the keyboard down to the second.
+    testsupport::clickGridRow(*w->grdClaimList, 1);
+    testsupport::pressOnGrid(*w->grdClaimList, Qt::Key_Down);
+    ASSERT_TRUE(w->cmdAction[W::kViewCharges]->isEnabled());
+    w->cmdAction[W::kViewCharges]->click();
+    ASSERT_EQ(chargesShown.size(), 1);
+    EXPECT_EQ(chargesShown[0].value(0), "240612000007") << "the second claim's charges";
+    // Up again by the keyboard: the first claim's.
+    testsupport::pressOnGrid(*w->grdClaimList, Qt::Key_Up);
+    w->cmdAction[W::kViewCharges]->click();
+    ASSERT_EQ(chargesShown.size(), 2);
+    EXPECT_EQ(chargesShown[1].value(0), "240610000001");
+    // Down past the last claim: the blank row is no claim.
+    testsupport::pressOnGrid(*w->grdClaimList, Qt::Key_Down, 2);
+    EXPECT_EQ(w->grdClaimList->Row(), 0);
+    EXPECT_FALSE(w->cmdAction[W::kViewCharges]->isEnabled());
+    w->cmdAction_Click(W::kViewCharges);
+    EXPECT_EQ(chargesShown.size(), 2) << "refused, with a word";
+    EXPECT_EQ(ui().last().text, "Please select a claim.");
+}
+
+TEST_F(VoucherWindow, AnUnknownVoucherShowsNoRowAsCurrent) {
+    testsupport::showActive(*w);
+    answer(VoucherDetails{});
+    search("NO-SUCH-VOUCHER");
+    testsupport::pressOnGrid(*w->grdClaimList, Qt::Key_Down);
+    testsupport::clickGridRow(*w->grdClaimList, 1);
+    EXPECT_EQ(w->grdClaimList->Row(), 0);
+    EXPECT_TRUE(w->grdClaimList->selectionModel()->selectedRows().isEmpty())
+        << "the empty row is not highlighted as a record";
+    EXPECT_FALSE(w->cmdAction[W::kViewCharges]->isEnabled());
 }
 
 }  // namespace
