@@ -76,6 +76,15 @@ class PacedService {
                 while (!stop_ && std::chrono::steady_clock::now() < until)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
+            // The request's body was never read: closing now would reset the connection and
+            // could drop reply bytes the client has not read yet. End the reply, let the client
+            // finish, then close.
+            ::shutdown(client, SHUT_WR);
+            const auto drainUntil = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (!stop_ && std::chrono::steady_clock::now() < drainUntil) {
+                if (!readable(client)) continue;
+                if (::read(client, buffer, sizeof buffer) <= 0) break;
+            }
             ::close(client);
         }
     }
