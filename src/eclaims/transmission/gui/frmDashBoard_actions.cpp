@@ -8,6 +8,7 @@
 #include "eclaims/records/settings.h"
 #include "eclaims/transmission/claimstatus_sync.h"
 #include "eclaims/transmission/gui/frmDashBoard.h"
+#include "eclaims/widgets/window_common.h"
 #include "platform/os/os.h"
 #include "platform/ui/ui.h"
 
@@ -40,10 +41,11 @@ void frmDashBoard::InitDisplayOptions() {
 }
 
 void frmDashBoard::OnLoadTimer_Timer() {
-    ShowWaitFrame();
-    LoadClaimCounts();
-    DrawClaimChart();
-    HideWaitFrame();
+    {
+        WaitScope wait(*fraWait);
+        LoadClaimCounts();
+        DrawClaimChart();
+    }
     OnLoadTimer->setInterval(0);
     OnLoadTimer->stop();
 }
@@ -56,13 +58,13 @@ void frmDashBoard::cmdAction_Click(int Index) {
             MainWindow.Open();
             release();
             break;
-        case kRefresh:
-            ShowWaitFrame();
+        case kRefresh: {
+            WaitScope wait(*fraWait);
             LoadClaimCounts();
             DrawClaimChart();
             SetDisplayedBy();
-            HideWaitFrame();
             break;
+        }
         case kSynchronize:
             StartClaimStatusSync();
             break;
