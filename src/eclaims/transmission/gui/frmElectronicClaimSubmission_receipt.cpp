@@ -2,6 +2,7 @@
 // claim as text, and the claim series of a claim whose receipt was stored before the insurer
 // had mapped it.
 
+#include "eclaims/hospitaldb/save_chain.h"
 #include "eclaims/hospitaldb/supportingdocs.h"
 #include "eclaims/hospitaldb/transmissions.h"
 #include "eclaims/transmission/gui/frmElectronicClaimSubmission.h"
@@ -23,17 +24,28 @@ void frmElectronicClaimSubmission::DisplayReceipt(const ElectronicReceipt& recei
 }
 
 bool frmElectronicClaimSubmission::StoreMappedSeries(const QString& IdNum, const QString& series) {
-    db::UpdateClaimSeries(IdNum, series);
-    if (!db::GetClaimSeriesOfAdmission(IdNum).isEmpty()) return true;
-    // No transmitted-claim row yet: it is made from the stored receipt.
-    const ElectronicReceipt stored = db::GetStoredClaimResponse(IdNum, false);
-    if (!db::SaveTransmittedClaim(IdNum, stored.HospitalTransmittalNo,
-                                  stored.TransmissionControlNumber, stored.TransmissionDate,
-                                  stored.TransmissionTime, stored.ReceiptTicketNumber, series,
-                                  stored.xml))
-        return false;
-    db::MarkDocumentsSubmitted(IdNum, false);
-    return true;
+    // One write transaction: the check for a transmitted-claim row and its insert hold the lock
+    // together, so two workstations mapping the claim never both insert it, and a crash leaves
+    // the row with its documents' mark or neither. A refused insert still keeps the series
+    // update before it.
+    bool stored = false;
+    const bool kept = db::StoreTogether([&] {
+        db::UpdateClaimSeries(IdNum, series);
+        if (!db::GetClaimSeriesOfAdmission(IdNum).isEmpty()) {
+            stored = true;
+            return true;
+        }
+        // No transmitted-claim row yet: it is made from the stored receipt.
+        const ElectronicReceipt r = db::GetStoredClaimResponse(IdNum, false);
+        if (!db::SaveTransmittedClaim(IdNum, r.HospitalTransmittalNo, r.TransmissionControlNumber,
+                                      r.TransmissionDate, r.TransmissionTime, r.ReceiptTicketNumber,
+                                      series, r.xml))
+            return true;
+        db::MarkDocumentsSubmitted(IdNum, false);
+        stored = true;
+        return true;
+    });
+    return kept && stored;
 }
 
 void frmElectronicClaimSubmission::cmdClaimMapping_Click() {
