@@ -15,7 +15,7 @@ struct MigrateImport : testsupport::MigrateWindowFixture {};
 
 TEST_F(MigrateImport, AFileEmbeddingANineMegabyteScanIsImported) {
     QByteArray scan(9'000'000, '\0');
-    for (int i = 0; i < scan.size(); ++i) scan[i] = char((i * 7919) % 251);
+    for (qsizetype i = 0; i < scan.size(); ++i) scan[i] = char((i * 7919) % 251);
     useStandInDecryptor(document(claim("C1", "S1", offline("CSF", "application/pdf", scan))));
     frmMigrate& w = load();
     importFile(w, fileWith("big.enc", "{}"), "k");
