@@ -190,6 +190,7 @@ void frmElectronicClaimSubmission::grdBatchList_Click() {
     const bool mayPreview = UserAccessRights().CanAccess(XmlPreviewRight);
     cmdGenerate->setEnabled(IsBatchMode() && mayPreview);
     cmdSubmit->setEnabled(false);
+    cmdSubmit->setToolTip(QString());
     LoadClaimList();
     setReceiptText(QString());
     if (grdBatchList->CurrentText(1).isEmpty()) {
@@ -198,6 +199,7 @@ void frmElectronicClaimSubmission::grdBatchList_Click() {
         // An empty claim list is never ready to go.
         const bool anyClaim = !grdClaimList->TextMatrix(1, kAdmission).isEmpty();
         if (anyClaim && AreAllClaimsReady()) cmdSubmit->setEnabled(true);
+        if (anyClaim) cmdSubmit->setToolTip(BatchSubmitBlockers());
     }
 }
 
@@ -293,6 +295,23 @@ bool frmElectronicClaimSubmission::AreAllClaimsReady() const {
         if (!grdClaimList->TextMatrix(k, kClaimSeries).isEmpty()) return false;
     }
     return true;
+}
+
+QString frmElectronicClaimSubmission::BatchSubmitBlockers() const {
+    QStringList lines;
+    for (int k = 1; k <= grdClaimList->Rows() - 2; ++k) {
+        QStringList why;
+        if (grdClaimList->TextMatrix(k, kWithDocuments) != "YES") why << "no supporting documents";
+        if (grdClaimList->TextMatrix(k, kFinalCall) != "YES") why << "no final eligibility call";
+        const QString series = grdClaimList->TextMatrix(k, kClaimSeries);
+        if (!series.isEmpty()) why << "already sent (claim series " + series + ")";
+        if (!why.isEmpty())
+            lines << grdClaimList->TextMatrix(k, kAdmission) + ": " + why.join(", ");
+    }
+    if (lines.isEmpty()) return QString();
+    return "The batch cannot be submitted until every claim has its documents and a final "
+           "eligibility call, and none has been sent:\n" +
+           lines.join("\n");
 }
 
 bool frmElectronicClaimSubmission::IsBatchMode() const {

@@ -79,6 +79,9 @@ class frmElectronicClaimSubmission : public ModalWindow,
     // The claim list's row handler, run in the same way.
     void ClaimRowSelected();
     bool AreAllClaimsReady() const;
+    // Why batch Submit stays off, a line per claim that holds it back ("" when none does): the
+    // rule is the one AreAllClaimsReady applies, which the clerk cannot see from the button.
+    QString BatchSubmitBlockers() const;
     void optSubmitType_Click(int Index);
     void ShowWaitFrame();
     void HideWaitFrame();

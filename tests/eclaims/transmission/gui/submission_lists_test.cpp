@@ -114,6 +114,25 @@ TEST_F(SubmissionLists, ABatchWithOneMappedClaimKeepsSubmitOff) {
     EXPECT_EQ(buttons(w), "P--");
 }
 
+TEST_F(SubmissionLists, BatchSubmitSaysWhichClaimsHoldItBackAndWhy) {
+    claim("H1", "B-300", "HOTEL", "0", {});
+    claim("H2", "B-300", "INDIA", "1", {"CF1"}, "S-H2");
+    claim("H3", "B-300", "JULIET");
+    W& w = open();
+    batchMode(w);
+    clickRow(*w.grdBatchList, rowOf(*w.grdBatchList, 1, "B-300"));
+    ASSERT_FALSE(w.cmdSubmit->isEnabled());
+    const QStringList lines = w.cmdSubmit->toolTip().split('\n');
+    ASSERT_EQ(lines.size(), 3) << w.cmdSubmit->toolTip().toStdString();
+    EXPECT_TRUE(lines[0].startsWith("The batch cannot be submitted"));
+    EXPECT_EQ(lines[1], "H1: no supporting documents, no final eligibility call");
+    EXPECT_EQ(lines[2], "H2: already sent (claim series S-H2)");
+    // A batch ready to go has nothing to explain.
+    clickRow(*w.grdBatchList, 2);
+    EXPECT_TRUE(w.cmdSubmit->isEnabled());
+    EXPECT_EQ(w.cmdSubmit->toolTip(), "");
+}
+
 TEST_F(SubmissionLists, BatchModePreviewNeedsThePreviewRight) {
     grant(eclaims::XmlPreviewRight, false);
     W& w = open();
