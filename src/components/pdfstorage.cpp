@@ -203,6 +203,14 @@ Part largestFittingPart(std::vector<QPDFPageObjectHelper>& pages, size_t first, 
     return best;
 }
 
+// Opens the PDF at path into pdf, qpdf's warnings kept out of the output; qpdf's exceptions
+// reach the caller.
+void openPdf(QPDF& pdf, const QString& path) {
+    pdf.setSuppressWarnings(true);
+    const QByteArray fileName = QFile::encodeName(path);
+    pdf.processFile(fileName.constData());
+}
+
 }  // namespace
 
 QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int limitMb) {
@@ -218,9 +226,7 @@ QStringList splitPdf(const QString& sourcePath, const QString& outputFolder, int
     std::vector<Part> parts;
     try {
         QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        const QByteArray fileName = QFile::encodeName(sourcePath);
-        pdf.processFile(fileName.constData());
+        openPdf(pdf, sourcePath);
         QPDFPageDocumentHelper doc(pdf);
         doc.pushInheritedAttributesToPage();
         std::vector<QPDFPageObjectHelper> pages = doc.getAllPages();
@@ -282,9 +288,7 @@ QString pdfProblem(const QString& path) {
     if (file.size() == 0) return QStringLiteral("It is empty.");
     try {
         QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        const QByteArray fileName = QFile::encodeName(path);
-        pdf.processFile(fileName.constData());
+        openPdf(pdf, path);
         // An encrypted PDF opens without its password when only its rights are protected, but
         // the insurer cannot read what it was not given the key to.
         if (pdf.isEncrypted()) return QStringLiteral("It is encrypted.");

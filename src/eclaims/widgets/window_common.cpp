@@ -69,10 +69,8 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
     setRowCount(1);
-    connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int, int pr, int) {
-        if (r != pr) emit RowColChange();
-        syncCurrentRow();
-    });
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int, int, int, int) { syncCurrentRow(); });
     // A click on the row current already chooses it again (a batch clicked again is listed
     // again); a click that moved the current row has announced it already.
     connect(this, &QTableWidget::cellClicked, this, [this](int r, int) {

@@ -79,7 +79,6 @@ class FlexGrid : public QTableWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   signals:
-    void RowColChange();
     // The current row changed (0: no row is current).
     void CurrentRowChanged(int row);
 

@@ -256,7 +256,7 @@ void frmDashBoard::LoadClaimCounts() {
                 s.share->setText(DashboardShareText(DashboardCountValue(count), total));
         }
     } catch (const std::exception& e) {
-        HideWaitFrame();
+        // The message puts the wait frame away first.
         platform::ui::critical(QString::fromUtf8(e.what()));
     }
 }
